@@ -1,0 +1,25 @@
+#pragma once
+// Form-level fields of the application shell.
+
+#include "app/vb.h"
+
+#include <QString>
+#include <functional>
+
+struct AppState {
+    vb::Integer English_Mode = 0; // 0: Chinese and two-language texts
+    vb::Integer UI_Mode = 0;      // 0 idle, 1 busy, 2 options locked, 3 busy while locked
+    vb::Integer Options_Locked = vb::False;
+    vb::Integer Unload_Requested = vb::False;
+    vb::Integer Debug_Panel_Width = 0; // twips
+
+    // Two-language button captions, set once at start-up.
+    QString Caption_Round_Send, Caption_Stop_Round, Caption_Repeet_Send, Caption_Stop_Repeet;
+    QString Caption_Open_COM, Caption_Close_COM, Caption_Shrink, Caption_Resume;
+
+    // Nesting of local event-loop waits. The window is unloaded only at depth 0, so no handler
+    // that is still inside a wait finds its window gone when it returns.
+    int Wait_Depth = 0;
+    bool Unload_Pending = false;
+    std::function<void()> On_Waits_Done;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The shared context of the window: the form-level fields, grouped per subsystem, and the
+// controls under their own names.
+
+#include "app/AppState.h"
+#include "app/Controls.h"
+#include "buffers/BufferState.h"
+#include "debug/DebugState.h"
+#include "devices/DeviceState.h"
+#include "isp/IspState.h"
+#include "link/LinkState.h"
+#include "options/OptionState.h"
+#include "project/ProjectState.h"
+#include "targets/TargetState.h"
+
+class SerialControl;
+
+struct Form {
+    AppState app;
+    LinkState link;
+    DeviceState devices;
+    BufferState buffers;
+    IspState isp;
+    OptionState options;
+    ProjectState project;
+    DebugState debug;
+    TargetState targets;
+
+    Controls c;
+    SerialControl *MSComm1 = nullptr;
+};

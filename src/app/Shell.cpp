@@ -1,0 +1,222 @@
+#include "app/Shell.h"
+
+#include "app/Twips.h"
+#include "app/UiModeTable.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextBox.h"
+#include "platform/WindowTimer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
+const QString kSettings = QStringLiteral("Settings");
+
+// A stored Single: the whole text must be a finite number within the type's range.
+std::optional<float> storedSingle(const QString &text)
+{
+    bool ok = false;
+    double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(v);
+}
+
+double screenDpi(const QWidget *w)
+{
+    const QScreen *s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
+
+} // namespace
+
+Shell::Shell(Form &form, QWidget *window, QObject *parent) : QObject(parent), f(form), m_window(window)
+{
+    f.app.On_Waits_Done = [this] {
+        // Runs from the outer event loop, after the handler that held the wait has returned.
+        QMetaObject::invokeMethod(this, [this] { unload_window(); }, Qt::QueuedConnection);
+    };
+}
+
+vb::Integer Shell::clampDebugPanelWidth(vb::Integer stored, double frameWidthTwips)
+{
+    int upper = std::max(300, static_cast<int>(vb::roundHalfEven(frameWidthTwips - 100)));
+    return static_cast<vb::Integer>(std::clamp<int>(stored, 300, std::min(upper, 32767)));
+}
+
+void Shell::restore_window_geometry()
+{
+    auto read = [](const char *key, float def) {
+        auto v = storedSingle(SettingsStore::GetSetting(kApp, kSettings, QString::fromLatin1(key), QString::number(def)));
+        return v.value_or(def);
+    };
+    float left = read("MainLeft", 0);
+    float top = read("MainTop", 0);
+    float width = read("MainWidth", 12000);
+    float height = read("MainHeight", 9045);
+    double dpi = screenDpi(m_window);
+    int w = std::max(1, Twips::toPixels(width, dpi));
+    int h = std::max(1, Twips::toPixels(height, dpi));
+    QRect r(Twips::toPixels(left, dpi), Twips::toPixels(top, dpi), w, h);
+
+    // A position off every screen is moved back onto the primary screen; the size is kept.
+    bool reachable = false;
+    for (QScreen *s : QGuiApplication::screens())
+        reachable = reachable || s->availableGeometry().intersects(r.adjusted(0, 0, 0, -(h - std::min(h, 30))));
+    if (!reachable) {
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            r.moveTopLeft(s->availableGeometry().topLeft());
+    }
+    m_window->move(r.topLeft());
+    m_window->resize(r.size());
+}
+
+void Shell::Form_Load()
+{
+    f.app.English_Mode = 0;
+
+    f.buffers.AP_File = FileRecords::makeCodeRecord();
+    f.buffers.Data_File = FileRecords::makeDataRecord();
+
+    f.app.Unload_Requested = vb::False;
+
+    restore_window_geometry();
+
+    auto stored = vb::parseInteger(SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("Frame24_Width"), QStringLiteral("2000")));
+    double frameTwips = Twips::fromPixels(f.c.fraDebug->width(), screenDpi(m_window));
+    f.app.Debug_Panel_Width = clampDebugPanelWidth(stored.value_or(2000), frameTwips);
+
+    f.isp.Connect_OK = vb::False;
+    f.link.Sync_Hunt_Active = vb::False;
+
+    f.c.comStop_Download->setEnabled(false);
+    f.c.comDownload[0]->setEnabled(true);
+    f.c.comSendUserCode->setEnabled(true);
+
+    f.c.labKbyte->setText(QString());
+    f.isp.Chip_Model = QString();
+
+    f.c.vscFile[0]->setPageStep(16);
+    f.c.vscFile[0]->setSingleStep(1);
+
+    f.c.cobBaudMax->setCurrentIndex(0);
+    f.buffers.Buffer_Edit_Confirmed = vb::False;
+
+    // Text1 only takes the focus last (tab index 999).
+    f.c.comWDT_Prescalar->setCurrentIndex(7);
+
+    f.c.ImgSplitter->move(Twips::toPixels(4360, screenDpi(m_window)), f.c.ImgSplitter->y());
+
+    f.debug.Ring_Read_Index = 0;
+    f.debug.Ring_Write_Index = 0;
+
+    for (int b = 7; b >= 0; --b) {
+        f.options.Bit_Mask[b] = static_cast<std::uint8_t>(1u << b);
+        f.options.Clear_Mask[b] = static_cast<std::uint8_t>(255u - (1u << b));
+    }
+
+    f.app.UI_Mode = 0;
+}
+
+void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
+{
+    // The window is disabled from the first request until it goes.
+    m_window->setEnabled(false);
+    if (f.app.Unload_Requested == vb::False) {
+        f.c.TimerUnload->setEnabled(true);
+        cancel = vb::True;
+    }
+    f.app.Unload_Requested = vb::True;
+}
+
+void Shell::Form_Unload(vb::Integer & /*cancel*/)
+{
+}
+
+void Shell::unload_window()
+{
+    if (f.app.Wait_Depth > 0) {
+        f.app.Unload_Pending = true;
+        return;
+    }
+    f.app.Unload_Pending = false;
+    m_window->close();
+}
+
+void Shell::TimerUnload_Timer()
+{
+    f.c.TimerUnload->setEnabled(false);
+    unload_window();
+}
+
+void Shell::Timer4_Timer()
+{
+    f.c.Timer4->setEnabled(false);
+    unload_window();
+}
+
+void Shell::set_UI_mode(vb::Integer mode)
+{
+    f.app.UI_Mode = mode;
+    if (mode < 0 || mode > 3)
+        return;
+    for (const auto &row : UiModeTable::leadingRows(f.c))
+        row.control->setEnabled(row.enabled[mode]);
+    for (const auto &row : UiModeTable::trailingRows(f.c))
+        row.control->setEnabled(row.enabled[mode]);
+}
+
+void Shell::comLockOptions_Click()
+{
+    set_UI_mode(2);
+}
+
+void Shell::comUnlockOptions_Click()
+{
+    f.c.txtDevice->setEnabled(true);
+    f.c.comLoadFile->setEnabled(true);
+    f.c.cheAuto_Increase->setEnabled(true);
+    for (auto *t : f.c.texAuto_Increase)
+        t->setEnabled(true);
+    for (auto *o : f.c.optAuto_Increase)
+        o->setEnabled(true);
+    f.app.Options_Locked = vb::False;
+    set_UI_mode(0);
+}
+
+void Shell::reset_LabLock_labels()
+{
+    f.c.LabLock[0]->setVisible(true);
+    f.c.LabLock[15]->setVisible(true);
+    for (int i = 1; i <= 12; ++i) {
+        f.c.LabLock[i]->setVisible(false);
+        f.c.LabLock[i]->setEnabled(false);
+    }
+}
+
+void Shell::append_status_line(const QString &line)
+{
+    f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
+    f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
+}
+
+void Shell::clear_status_log()
+{
+    f.c.textMsg->setText(QString());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The controls that set_UI_mode switches, with their enabled state per mode 0..3.
+
+#include "app/Controls.h"
+
+#include <array>
+#include <vector>
+
+class QWidget;
+
+namespace UiModeTable {
+
+struct Row {
+    QWidget *control;
+    std::array<bool, 4> enabled; // modes 0 idle, 1 busy, 2 locked, 3 busy while locked
+};
+
+// The rows from txtDevice to comLoadFile (applied before the data-file controls).
+std::vector<Row> leadingRows(const Controls &c);
+// The remaining rows, top to bottom.
+std::vector<Row> trailingRows(const Controls &c);
+
+} // namespace UiModeTable

@@ -1,0 +1,122 @@
+#include "platform/QtSerialBackend.h"
+
+#include <QDeadlineTimer>
+
+QtSerialBackend::QtSerialBackend(QObject *parent) : SerialBackend(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialBackend::readyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialBackend::onError);
+}
+
+bool QtSerialBackend::configure(const LineSettings &s)
+{
+    QSerialPort::Parity parity = s.parity == 'e' ? QSerialPort::EvenParity
+                                 : s.parity == 'o' ? QSerialPort::OddParity
+                                                   : QSerialPort::NoParity;
+    return m_port.setBaudRate(s.baud) && m_port.setParity(parity)
+           && m_port.setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits))
+           && m_port.setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop)
+           && m_port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+bool QtSerialBackend::open(const QString &device, const LineSettings &settings, QString *reason)
+{
+    m_device = device;
+    m_settings = settings;
+    m_port.setPortName(device);
+    configure(settings);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        if (reason)
+            *reason = m_port.errorString();
+        m_port.clearError();
+        return false;
+    }
+    return true;
+}
+
+void QtSerialBackend::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.clearError();
+}
+
+bool QtSerialBackend::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool QtSerialBackend::applySettings(const LineSettings &settings, QString *reason)
+{
+    if (settings == m_settings && m_port.isOpen())
+        return true;
+    if (!m_port.isOpen()) {
+        m_settings = settings;
+        return true;
+    }
+    if (settings.parity == m_settings.parity && settings.dataBits == m_settings.dataBits
+        && settings.stopBits == m_settings.stopBits && m_port.setBaudRate(settings.baud)) {
+        m_settings = settings;
+        return true;
+    }
+    // Parity and frame changes: reopen at the new settings.
+    m_port.close();
+    return open(m_device, settings, reason);
+}
+
+qint64 QtSerialBackend::write(const QByteArray &bytes)
+{
+    if (!m_port.isOpen())
+        return -1;
+    qint64 n = m_port.write(bytes);
+    m_port.flush();
+    return n;
+}
+
+QByteArray QtSerialBackend::readAll()
+{
+    return m_port.isOpen() ? m_port.readAll() : QByteArray();
+}
+
+qint64 QtSerialBackend::bytesAvailable() const
+{
+    return m_port.isOpen() ? m_port.bytesAvailable() : 0;
+}
+
+qint64 QtSerialBackend::bytesToWrite() const
+{
+    return m_port.isOpen() ? m_port.bytesToWrite() : 0;
+}
+
+void QtSerialBackend::drain(int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    while (m_port.isOpen() && m_port.bytesToWrite() > 0 && !deadline.hasExpired())
+        m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+}
+
+void QtSerialBackend::clearInput()
+{
+    if (m_port.isOpen()) {
+        m_port.clear(QSerialPort::Input);
+        m_port.readAll();
+    }
+}
+
+void QtSerialBackend::clearOutput()
+{
+    if (m_port.isOpen())
+        m_port.clear(QSerialPort::Output);
+}
+
+void QtSerialBackend::onError(QSerialPort::SerialPortError e)
+{
+    if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError) {
+        if (!m_port.isOpen())
+            return;
+        QString reason = m_port.errorString();
+        m_port.close();
+        m_port.clearError();
+        emit hungUp(reason);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// SerialBackend on QSerialPort. Parity and baud are set before open(); a parity change on an
+// open port reopens it (a pseudo-terminal rejects it otherwise).
+
+#include "platform/SerialBackend.h"
+
+#include <QSerialPort>
+
+class QtSerialBackend : public SerialBackend
+{
+    Q_OBJECT
+public:
+    explicit QtSerialBackend(QObject *parent = nullptr);
+
+    bool open(const QString &device, const LineSettings &settings, QString *reason) override;
+    void close() override;
+    bool isOpen() const override;
+    bool applySettings(const LineSettings &settings, QString *reason) override;
+    qint64 write(const QByteArray &bytes) override;
+    QByteArray readAll() override;
+    qint64 bytesAvailable() const override;
+    qint64 bytesToWrite() const override;
+    void drain(int msecs) override;
+    void clearInput() override;
+    void clearOutput() override;
+
+private:
+    bool configure(const LineSettings &s);
+    void onError(QSerialPort::SerialPortError e);
+
+    QSerialPort m_port;
+    QString m_device;
+    LineSettings m_settings;
+};

@@ -1,0 +1,154 @@
+#include "platform/SerialControl.h"
+
+#include "platform/InProcessSerial.h"
+#include "platform/PortMap.h"
+#include "platform/QtSerialBackend.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+SerialControl::SerialControl(QObject *parent) : QObject(parent)
+{
+    m_line = *parseSettings(m_settings);
+}
+
+SerialControl::~SerialControl()
+{
+    if (m_backend)
+        m_backend->close();
+}
+
+std::optional<LineSettings> SerialControl::parseSettings(const QString &text)
+{
+    QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    bool ok = false;
+    LineSettings s;
+    s.baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || s.baud <= 0)
+        return std::nullopt;
+    QString p = parts[1].trimmed().toLower();
+    if (p != u"n" && p != u"e" && p != u"o")
+        return std::nullopt;
+    s.parity = p[0].toLatin1();
+    s.dataBits = parts[2].trimmed().toInt(&ok);
+    if (!ok || s.dataBits < 5 || s.dataBits > 8)
+        return std::nullopt;
+    QString stop = parts[3].trimmed();
+    if (stop == u"1")
+        s.stopBits = 1;
+    else if (stop == u"2")
+        s.stopBits = 2;
+    else
+        return std::nullopt;
+    return s;
+}
+
+SerialControl::OpenError SerialControl::setCommPort(int port)
+{
+    if (PortOpen())
+        return OpenError::AlreadyOpen;
+    if (port < 1 || port > 16)
+        return OpenError::InvalidPortNumber;
+    m_commPort = port;
+    return OpenError::None;
+}
+
+SerialControl::OpenError SerialControl::setSettings(const QString &settings)
+{
+    auto parsed = parseSettings(settings);
+    if (!parsed)
+        return OpenError::BadSettings;
+    m_settings = settings;
+    m_line = *parsed;
+    if (PortOpen()) {
+        QString reason;
+        if (!m_backend->applySettings(m_line, &reason)) {
+            m_lastError = reason;
+            return OpenError::BadSettings;
+        }
+    }
+    return OpenError::None;
+}
+
+bool SerialControl::PortOpen() const
+{
+    return m_backend && m_backend->isOpen();
+}
+
+std::unique_ptr<SerialBackend> SerialControl::makeBackend(const QString &device)
+{
+    if (device.startsWith(QStringLiteral("inproc:")))
+        return std::make_unique<InProcessBackend>();
+    return std::make_unique<QtSerialBackend>();
+}
+
+SerialControl::OpenError SerialControl::setPortOpen(bool open)
+{
+    if (!open) {
+        if (m_backend)
+            m_backend->close();
+        return OpenError::None;
+    }
+    if (PortOpen())
+        return OpenError::AlreadyOpen;
+    m_device = PortMap::deviceFor(m_commPort);
+    if (m_device.isEmpty()) {
+        m_lastError = QStringLiteral("COM%1: no serial device is mapped to this number").arg(m_commPort);
+        return OpenError::NoSuchDevice;
+    }
+    if (!m_backend || (dynamic_cast<InProcessBackend *>(m_backend.get()) != nullptr) != m_device.startsWith(QStringLiteral("inproc:"))) {
+        m_backend = makeBackend(m_device);
+        connect(m_backend.get(), &SerialBackend::readyRead, this, &SerialControl::OnComm);
+        connect(m_backend.get(), &SerialBackend::hungUp, this, [this](const QString &reason) {
+            m_lastError = reason;
+            emit portLost(reason);
+        });
+    }
+    QString reason;
+    if (!m_backend->open(m_device, m_line, &reason)) {
+        m_lastError = QStringLiteral("%1: %2").arg(m_device, reason);
+        return OpenError::OpenFailed;
+    }
+    m_lastError.clear();
+    return OpenError::None;
+}
+
+qint64 SerialControl::InBufferCount() const
+{
+    return m_backend ? m_backend->bytesAvailable() : 0;
+}
+
+qint64 SerialControl::OutBufferCount() const
+{
+    return m_backend ? m_backend->bytesToWrite() : 0;
+}
+
+void SerialControl::clearInBuffer()
+{
+    if (m_backend)
+        m_backend->clearInput();
+}
+
+void SerialControl::clearOutBuffer()
+{
+    if (m_backend)
+        m_backend->clearOutput();
+}
+
+void SerialControl::drainOutput(int msecs)
+{
+    if (m_backend)
+        m_backend->drain(msecs);
+}
+
+QByteArray SerialControl::Input()
+{
+    return PortOpen() ? m_backend->readAll() : QByteArray();
+}
+
+qint64 SerialControl::Output(const QByteArray &bytes)
+{
+    return PortOpen() ? m_backend->write(bytes) : -1;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The one serial port of the window, with the property set the link layer uses: port number,
+// settings text such as "9600,e,8,1", open/closed, bytes waiting in and out, binary input and
+// output, and a receive signal. Port numbers 1..16 map to system devices through PortMap.
+
+#include "platform/SerialBackend.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class SerialControl : public QObject
+{
+    Q_OBJECT
+public:
+    enum class OpenError { None, InvalidPortNumber, AlreadyOpen, NoSuchDevice, OpenFailed, BadSettings };
+
+    explicit SerialControl(QObject *parent = nullptr);
+    ~SerialControl() override;
+
+    int CommPort() const { return m_commPort; }
+    // Fails with AlreadyOpen while the port is open, as the original control did.
+    OpenError setCommPort(int port);
+
+    QString Settings() const { return m_settings; }
+    // Parses "baud,p,d,s"; applied at once when the port is open. BadSettings for unparsable text.
+    OpenError setSettings(const QString &settings);
+
+    bool PortOpen() const;
+    // Opens or closes the port; the system's reason of a failed open is in lastErrorText().
+    OpenError setPortOpen(bool open);
+    QString lastErrorText() const { return m_lastError; }
+    QString deviceName() const { return m_device; }
+
+    qint64 InBufferCount() const;
+    qint64 OutBufferCount() const;
+    void clearInBuffer();
+    void clearOutBuffer();
+    // Lets written bytes go out (bounded), as a flush before discarding input should.
+    void drainOutput(int msecs);
+
+    QByteArray Input();
+    qint64 Output(const QByteArray &bytes);
+
+    static std::optional<LineSettings> parseSettings(const QString &text);
+
+signals:
+    // Bytes arrived (the receive event).
+    void OnComm();
+    // The device vanished while open.
+    void portLost(const QString &reason);
+
+private:
+    std::unique_ptr<SerialBackend> makeBackend(const QString &device);
+
+    int m_commPort = 1;
+    QString m_settings = QStringLiteral("9600,n,8,1");
+    LineSettings m_line;
+    QString m_device;
+    QString m_lastError;
+    std::unique_ptr<SerialBackend> m_backend;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The per-user settings store: string values by application, section and key, with a default
+// on read. INI format under the user's configuration folder ($XDG_CONFIG_HOME on Linux).
+
+#include <QString>
+
+namespace SettingsStore {
+
+inline constexpr const char *kAppName = "QMK-ISP V100";
+
+QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &def = QString());
+void SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value);
+// Writes pending values to disk.
+void flush();
+// The file behind the store (for tests and diagnostics).
+QString fileName();
+// Drops the cached store so the next access re-reads the file (tests change XDG_CONFIG_HOME).
+void reset();
+
+} // namespace SettingsStore

@@ -1,0 +1,5 @@
+#pragma once
+// Form-level fields of the project files.
+
+struct ProjectState {
+};
