@@ -36,7 +36,7 @@ QString load_device_by_name(DeviceState &state, const QString &model, DeviceReco
 // not found either.
 QString load_device_by_name_2(DeviceState &state, const QString &chipID, DeviceRecord &dev);
 
-// The record as the look-ups fill it from one row (ISP_Range_Start taken from keep).
+// Fills dev from one row as the look-ups do (every member but ISP_Range_Start, which is kept).
 void fill_device_record(const DeviceCache &cache, int block, int row, DeviceRecord &dev);
 
 // Part 3.201 show_ISP_range, without the window: the ISP range start of the selected model and
