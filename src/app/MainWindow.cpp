@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Shell.h"
+#include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -9,7 +10,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +20,46 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
+
+// Hands a control's events to a function: for the events that Qt has no signal for (a click into
+// a text box, the tree's key-down and focus loss). Never consumes the event.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject *watched, std::function<void(QEvent *)> fn) : QObject(watched), m_fn(std::move(fn))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        m_fn(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_fn;
+};
+
+// The original's key code of a key event (the letters, digits and Esc share Qt's codes).
+vb::Integer keyCodeOf(const QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        return 27;
+    return e->key() < 0x80 ? static_cast<vb::Integer>(e->key()) : 0;
+}
+
+// The original's shift state: 1 Shift, 2 Ctrl, 4 Alt.
+vb::Integer shiftOf(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return static_cast<vb::Integer>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
+                                    | (m & Qt::AltModifier ? 4 : 0));
+}
 
 template <typename W>
 W *make(QWidget *parent, const QString &name, const QString &text = QString())
@@ -47,7 +89,12 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_serial = new SerialControl(this);
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
+    m_devices = new Devices(m_form, this);
     wireEvents();
+    // Form_Load's steps 6 and 7 (Part 1.101): the device tables into Device_Cache, then the
+    // device tree. They run here, just before Form_Load, until Form_Load calls them in place.
+    m_devices->build_device_table();
+    m_devices->build_device_tree();
     m_shell->Form_Load();
 }
 
@@ -145,6 +192,28 @@ void MainWindow::wireEvents()
     connect(c.Timer4, &WindowTimer::Timer, m_shell, &Shell::Timer4_Timer);
     connect(c.comLockOptions, &QPushButton::clicked, m_shell, &Shell::comLockOptions_Click);
     connect(c.comUnlockOptions, &QPushButton::clicked, m_shell, &Shell::comUnlockOptions_Click);
+
+    // Device tree picker (Part 3.202).
+    connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);
+    new EventHook(c.txtDevice, [this](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+            m_devices->txtDevice_Click();
+    });
+    connect(c.TreeViewDevice, &QTreeWidget::itemClicked, m_devices, [this] { m_devices->TreeViewDevice_Click(); });
+    new EventHook(c.TreeViewDevice, [this](QEvent *e) {
+        if (e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            m_devices->TreeViewDevice_KeyDown(keyCodeOf(k), shiftOf(k));
+        } else if (e->type() == QEvent::FocusOut) {
+            // Moving away: the focus went to another control of the window (not to another
+            // window, a menu or a dialog).
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_form.c.TreeViewDevice->isVisible()) {
+                vb::Integer cancel = vb::False;
+                m_devices->TreeViewDevice_Validate(cancel);
+            }
+        }
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

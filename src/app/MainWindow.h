@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class Devices;
 class Shell;
 class SerialControl;
 
@@ -19,6 +20,7 @@ public:
 
     Form &form() { return m_form; }
     Shell &shell() { return *m_shell; }
+    Devices &devices() { return *m_devices; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -30,4 +32,5 @@ private:
     Form m_form;
     SerialControl *m_serial = nullptr;
     Shell *m_shell = nullptr;
+    Devices *m_devices = nullptr;
 };
