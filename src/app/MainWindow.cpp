@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_shell = new Shell(m_form, this, this);
     m_devices = new Devices(m_form, this);
     wireEvents();
-    // Form_Load's steps 6 and 7 (Part 1.101): the device tables into Device_Cache, then the
+    // Form_Load's steps 6 and 7: the device tables into Device_Cache, then the
     // device tree. They run here, just before Form_Load, until Form_Load calls them in place.
     m_devices->build_device_table();
     m_devices->build_device_tree();
@@ -193,7 +193,7 @@ void MainWindow::wireEvents()
     connect(c.comLockOptions, &QPushButton::clicked, m_shell, &Shell::comLockOptions_Click);
     connect(c.comUnlockOptions, &QPushButton::clicked, m_shell, &Shell::comUnlockOptions_Click);
 
-    // Device tree picker (Part 3.202).
+    // Device tree picker.
     connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);
     new EventHook(c.txtDevice, [this](QEvent *e) {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)

@@ -1,5 +1,5 @@
 #pragma once
-// Device_Cache (Part 3.101): the eight device tables as text, cell (column 0..19, row 0..73,
+// Device_Cache: the eight device tables as text, cell (column 0..19, row 0..73,
 // block 0..8). Every cell is "" until build_device_table fills blocks 0 to 7; block 8 is never
 // written. Held on the heap (13,320 cells), so a Form on the stack stays small.
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 // The columns of a row, named by the DeviceRecord member that the look-up by name fills from
-// them (Part 3.101, Part 3.201).
+// them.
 enum DeviceColumn : int {
     c0_Family = 0,
     c1_Chip_ID = 1,

@@ -1,6 +1,6 @@
 #pragma once
-// The look-ups of the device database and the small model rules other Parts ask for
-// (Parts 3.102, 3.201, 3.202). Pure logic: what the original read from the window or from other
+// The look-ups of the device database and the small model rules other subsystems ask
+// for. Pure logic: what the original read from the window or from other
 // subsystems (txtDevice's text, the Option0(0) choice of the option panel, the firmware letter and
 // version of the handshake, AP_File.Last_Index, English_Mode) comes in as parameters. No message
 // boxes here: a look-up that finds nothing returns "", and the subsystem edge (Devices) shows the
@@ -17,13 +17,13 @@
 
 namespace DeviceLookup {
 
-// Part 3.102. The chip ID is trimmed; a two-character ID is searched in block 1 only, any other
+// The chip ID is trimmed; a two-character ID is searched in block 1 only, any other
 // in blocks 2 to 6 (rows 0..73 each), comparing c1 exactly. Result: c9 of the first match, with
 // its block and row in table and row; "" with table = row = 32767 when nothing matches.
-// As the Part states, an empty ID meets the first empty c1 of block 2 (row 16): "" with 2 and 16.
+// By design, an empty ID meets the first empty c1 of block 2 (row 16): "" with 2 and 16.
 QString find_device_by_ID(const DeviceCache &cache, const QString &id, vb::Integer &table, vb::Integer &row);
 
-// Part 3.201. Searches blocks 0 to 6 (block 7 never), rows 0..73, for the first row whose c9
+// Searches blocks 0 to 6 (block 7 never), rows 0..73, for the first row whose c9
 // equals model exactly (case-sensitive, not trimmed). On a match: dev filled from the row
 // (ISP_Range_Start kept), state.ICE_ROM_Name, state.ICE_Supported and state.MCU_Block_Size set
 // from it, result = model. Not found: dev and state untouched, result "".
@@ -31,7 +31,7 @@ QString find_device_by_ID(const DeviceCache &cache, const QString &id, vb::Integ
 // the record with zeros).
 QString load_device_by_name(DeviceState &state, const QString &model, DeviceRecord &dev);
 
-// Part 3.201: the same look-up keyed by chip ID: compares c1 instead of c9, blocks 0 to 6 in
+// the same look-up keyed by chip ID: compares c1 instead of c9, blocks 0 to 6 in
 // order, first match. Its caller passes Alt_Chip_ID to reach a block-4 twin row. An empty ID is
 // not found either.
 QString load_device_by_name_2(DeviceState &state, const QString &chipID, DeviceRecord &dev);
@@ -39,7 +39,7 @@ QString load_device_by_name_2(DeviceState &state, const QString &chipID, DeviceR
 // Fills dev from one row as the look-ups do (every member but ISP_Range_Start, which is kept).
 void fill_device_record(const DeviceCache &cache, int block, int row, DeviceRecord &dev);
 
-// Part 3.201 show_ISP_range, without the window: the ISP range start of the selected model and
+// show_ISP_range, without the window: the ISP range start of the selected model and
 // the two texts that txtISP_reange(0) and (1) show. The caller stores ISP_Range_Start into
 // Selected_MCU and writes the boxes (border style none).
 struct IspRangeView {
@@ -50,16 +50,16 @@ struct IspRangeView {
 };
 IspRangeView show_ISP_range(const DeviceRecord &selected, const QString &txtDeviceText);
 
-// Part 3.201 is_PCA_model: 255 for a family other than 0; else 64, or 32 for the eight PCA
+// is_PCA_model: 255 for a family other than 0; else 64, or 32 for the eight PCA
 // models, OR 8 when Option0(0) is selected.
 vb::Integer is_PCA_model(vb::Integer family, const QString &txtDeviceText, bool option0Selected);
 
-// Part 3.201 get_erase_block_count: the number of 512-byte blocks to erase for the listed models
+// get_erase_block_count: the number of 512-byte blocks to erase for the listed models
 // of series A, B and C, 255 otherwise.
 vb::Integer get_erase_block_count(const QString &firmwareLetter, const QString &firmwareVersion, vb::Long apFileLastIndex,
                                   const QString &txtDeviceText);
 
-// Part 3.202 build_device_tree, without the window: the nodes in the order they are added.
+// build_device_tree, without the window: the nodes in the order they are added.
 // Family nodes have an empty parentKey. When English_Mode is not 0 the list is empty.
 struct DeviceTreeNode {
     QString parentKey;

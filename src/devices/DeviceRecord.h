@@ -1,5 +1,5 @@
 #pragma once
-// DeviceRecord (Part 3.201): one model's parameters, 21 members in the Part's order, each filled
+// DeviceRecord: one model's parameters, 21 members in this order, each filled
 // from one column of a device table row by the look-ups (DeviceLookup.h). ISP_Range_Start has no
 // column: only show_ISP_range sets it.
 

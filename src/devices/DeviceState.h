@@ -8,15 +8,15 @@
 #include <QString>
 
 struct DeviceState {
-    // The eight device tables as text (Part 3.101), filled once by build_device_table.
+    // The eight device tables as text, filled once by build_device_table.
     DeviceCache Device_Cache;
 
     // The model chosen in txtDevice (filled by set_up_model_UI) and the model that the chip
-    // reported during the handshake (Part 3.201).
+    // reported during the handshake.
     DeviceRecord Selected_MCU;
     DeviceRecord Detected_MCU;
 
-    // Written by every successful look-up by name or by chip ID (Part 3.201), whichever record it
+    // Written by every successful look-up by name or by chip ID, whichever record it
     // filled; set_up_model_UI sets MCU_Block_Size = 128 and ICE_Supported = True before it looks
     // the model up.
     QString ICE_ROM_Name;                     // the found row's ICE_ROM_File, trimmed

@@ -8,7 +8,7 @@ namespace DeviceTables {
 namespace {
 
 // One cell of the table data: a number, which the cache holds as its decimal text, or a text,
-// which the cache holds as written, trimmed of leading and trailing spaces (Part 3.101).
+// which the cache holds as written, trimmed of leading and trailing spaces.
 struct Cell {
     bool isText;
     vb::Long number;
@@ -27,16 +27,16 @@ QString cellText(const Cell &c)
     return trimBlanks(QString::fromUtf8(c.text));
 }
 
-// The tables below follow the tables of Parts 3.103 to 3.106 line by line, with the columns in
-// the order the Part's table gives them; the cells the Part states as equal in every row of a
+// The tables below follow the model tables line by line, with the columns in the
+// documented order; the cells documented as equal in every row of a
 // block are written once, in the block's row former below its table.
 // Numbers are written as numbers and reach the cache as decimal text; quoted values are texts
 // and reach the cache as written (trimmed), leading zeros included ("04095", "08191").
 
 // clang-format off
 
-// Part 3.103, block 0 (family 0, 4 rows).
-// The Part says the table data writes trailing spaces after three block-0 names, which the cache
+// Block 0 (family 0, 4 rows).
+// The table data writes trailing spaces after three block-0 names, which the cache
 // holds without them; it names QMK25C82RD as one of the three, the other two are ours to pick.
 struct Block0Row { const char *c9; const char *c1; Cell c3, c4, c5, c6, c7, c8, c10, c12; };
 constexpr Block0Row kBlock0[] = {
@@ -47,7 +47,7 @@ constexpr Block0Row kBlock0[] = {
     /* 3 */ {"QMK25LV82RD  ",  "FF", 32767, "", 32767, 32767, 57344, 65535, 0,  "QMK82_9776.ROM"},
 };
 
-// Part 3.103, block 1 (family 1, 5 rows; two-character chip IDs).
+// Block 1 (family 1, 5 rows; two-character chip IDs).
 struct Block1Row { const char *c9; const char *c1; Cell c3, c4, c5, c6, c7, c8, c10; };
 constexpr Block1Row kBlock1[] = {
     //         c9              c1    c3     c4  c5     c6     c7     c8     c10
@@ -58,7 +58,7 @@ constexpr Block1Row kBlock1[] = {
     /* 4 */ {"QMK25LE89AD",  "52", 8191,  "", 8191,  8191,  57344, 65535, 0},
 };
 
-// Part 3.103, block 2 (family 2, 16 rows): line r gives row r (the C model, first name) and
+// Block 2 (family 2, 16 rows): line r gives row r (the C model, first name) and
 // row r + 8 (the LE model, second name), which repeats every other column, chip ID included.
 struct Block2Line { const char *c9_r; const char *c9_r8; const char *c1; Cell c3, c4, c5, c6, c7, c8, c10; };
 constexpr Block2Line kBlock2[] = {
@@ -73,7 +73,7 @@ constexpr Block2Line kBlock2[] = {
     /* 7, 15 */ {"QMK25C843RD+", "QMK25LE843RD+", "F110", "63487", "62463", "63488", "63487", "60416", "64511", 1},
 };
 
-// Part 3.103, block 3 (family 3, 24 rows): line s (size s = 0..5) gives rows 6g + s of the four
+// Block 3 (family 3, 24 rows): line s (size s = 0..5) gives rows 6g + s of the four
 // variant groups g = 0..3 (C, C with AD, LE, LE with AD).
 struct Block3Line { const char *c9[4]; const char *c1[4]; Cell c3, c5, c6; };
 constexpr Block3Line kBlock3[] = {
@@ -86,8 +86,8 @@ constexpr Block3Line kBlock3[] = {
     /* 5 */ {{"QMK49C8789", "QMK49C8789AD", "QMK49LE8789", "QMK49LE8789AD"}, {"F205", "F215", "F225", "F235"}, 5119, 5120, 5119},
 };
 
-// Part 3.104, block 4 (family 4, 73 rows): main rows 0 to 43, the series entry 44, twin rows
-// 45 to 72. An empty c11 is the Part's dash.
+// Block 4 (family 4, 73 rows): main rows 0 to 43, the series entry 44, twin rows
+// 45 to 72. An empty c11 is a dash.
 struct Block4Row { const char *c1; const char *c9; Cell c3, c5, c6, c10; const char *c11; Cell c13; };
 constexpr Block4Row kBlock4[] = {
     //  row    c1      c9                  c3     c5     c6     c10 c11    c13
@@ -166,7 +166,7 @@ constexpr Block4Row kBlock4[] = {
     {/* 72 */ "F33C", "QMK49LE8149AD",     12287, 12288, 24063, 0, "",     0},
 };
 
-// Part 3.105, block 5 (family 5, 32 rows).
+// Block 5 (family 5, 32 rows).
 struct Block5Row { const char *c1; const char *c9; Cell c3, c5, c6, c7, c8, c18, c19; };
 constexpr Block5Row kBlock5[] = {
     //  row    c1      c9              c3     c5     c6     c7     c8     c18 c19
@@ -204,7 +204,7 @@ constexpr Block5Row kBlock5[] = {
     {/* 31 */ "E6FE", "QMK49LE8367AD", 30719, 30720, 30719, 30720, 32767, 1,   1},
 };
 
-// Part 3.105, block 6 (family 6, 36 rows).
+// Block 6 (family 6, 36 rows).
 struct Block6Row { const char *c1; const char *c9; Cell c3, c5, c6, c7, c18, c19; };
 constexpr Block6Row kBlock6[] = {
     //  row    c1      c9               c3    c5    c6    c7    c18 c19
@@ -246,7 +246,7 @@ constexpr Block6Row kBlock6[] = {
     {/* 35 */ "E1E6", "QMK49LE8973AD",  6143, 6144, 6143, 6144, 1,   1},
 };
 
-// Part 3.106, block 7 (family 7, 32 rows): the address cells are texts here.
+// Block 7 (family 7, 32 rows): the address cells are texts here.
 struct Block7Row { const char *c1; const char *c9; Cell c3, c5; };
 constexpr Block7Row kBlock7[] = {
     //  row    c1      c9              c3       c5
@@ -300,7 +300,7 @@ static_assert(kRowCount[0] == 4 && kRowCount[1] == 5 && kRowCount[2] == 16 && kR
 static_assert(kRowCount[4] == 73 && kRowCount[5] == 32 && kRowCount[6] == 36 && kRowCount[7] == 32);
 
 // The row formers: row i of block b as its 20 cells c0 .. c19, c0 being the block number. The
-// cells every row of the block shares are the ones the Part lists as equal in all rows.
+// cells every row of the block shares are the ones documented as equal in all rows.
 // clang-format off
 Cells formBlock0Row(int i)
 {
@@ -365,7 +365,7 @@ using RowFormer = Cells (*)(int row);
 constexpr RowFormer kFormers[8] = {formBlock0Row, formBlock1Row, formBlock2Row, formBlock3Row,
                                    formBlock4Row, formBlock5Row, formBlock6Row, formBlock7Row};
 
-// A builder call for block b and column X (Part 3.101, Algorithms).
+// A builder call for block b and column X.
 bool buildBlockColumn(int block, DeviceCache &cache, vb::Integer X, vb::Integer *y_max, vb::Integer *x_max)
 {
     // 1. X + 1 as a 16-bit signed number: at X = 32767 the call fails before anything happens.

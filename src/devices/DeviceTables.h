@@ -1,6 +1,6 @@
 #pragma once
-// The device tables (Parts 3.101, 3.103 to 3.106): the rows of the eight blocks as fixed data,
-// the eight builders with the column-by-column contract of Part 3.101, their loaders and
+// The device tables: the rows of the eight blocks as fixed data,
+// the eight builders with the column-by-column contract, their loaders and
 // build_device_table. Pure logic: they write only the DeviceCache they are given.
 
 #include "app/vb.h"
@@ -11,10 +11,10 @@ namespace DeviceTables {
 // Trim of blanks only, as the original's Trim (tabs and other white space stay).
 QString trimBlanks(const QString &s);
 
-// Rows of each block (Part 3.101): 4, 5, 16, 24, 73, 32, 36, 32 (222 rows).
+// Rows of each block: 4, 5, 16, 24, 73, 32, 36, 32 (222 rows).
 int rowCount(int block);
 
-// The builders, one per block (Part 3.101). Y is accepted and ignored. X is the column to store.
+// The builders, one per block. Y is accepted and ignored. X is the column to store.
 // y_max receives the block's row count and x_max 19, where the caller passes them.
 // Result: true for the original's Empty result; false where the original raised an error:
 // X = 32767 (X + 1 overflows; nothing is set or stored), or X outside 0..19 (y_max and x_max
@@ -32,7 +32,7 @@ bool getMCU_AP_ISP_range_xy7(DeviceCache &cache, vb::Integer Y, vb::Integer X, v
 bool buildColumn(int block, DeviceCache &cache, vb::Integer Y, vb::Integer X, vb::Integer *y_max = nullptr,
                  vb::Integer *x_max = nullptr);
 
-// The loaders (Part 3.101): each stores its whole block, column by column. Blocks 0 to 3 start at
+// The loaders: each stores its whole block, column by column. Blocks 0 to 3 start at
 // column 1 after the sizing call, blocks 4 to 7 at column 0 again. All but block 4's go on past a
 // failing builder call; load_device_table_4 stops at one and returns false.
 void load_device_table_0(DeviceCache &cache);

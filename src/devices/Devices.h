@@ -1,5 +1,5 @@
 #pragma once
-// The device database on the window (Parts 3.101, 3.102, 3.201, 3.202): the start-up build of
+// The device database on the window: the start-up build of
 // Device_Cache, the look-ups with their message box, the ISP range shown in txtISP_reange, and the
 // device tree picker over txtDevice. The tables and the rules themselves live in the logic layer
 // (DeviceTables.h, DeviceLookup.h); this class reads the window's inputs, calls them and applies
@@ -22,27 +22,27 @@ class Devices : public QObject
 public:
     explicit Devices(Form &form, QObject *parent = nullptr);
 
-    // Seams to Parts of other issues that the tree click calls. Each stays empty until the
+    // Seams to other subsystems that the tree click calls. Each stays empty until the
     // subsystem that owns it is built and MainWindow sets it; while empty, the click skips that
     // step (nothing is faked in its place).
-    // - clear_file_buffer (Part 4.105, buffers issue): clears one buffer with its fill byte and
+    // - clear_file_buffer: clears one buffer with its fill byte and
     //   redraws its view; the click calls it for AP_File, then Data_File, with fill 0.
-    // - set_up_model_UI (Part 1.111, a later issue): looks txtDevice's model up into Selected_MCU
+    // - set_up_model_UI: looks txtDevice's model up into Selected_MCU
     //   (through load_device_by_name below, so the ISP range follows) and sets the model-dependent
     //   controls up; returns the matched name or "".
     std::function<void(quint8 fill, FileRecord &rec)> clear_file_buffer;
     std::function<QString()> set_up_model_UI;
 
-    // Part 3.101: fills Device_Cache (start-up, before build_device_tree). False only when block
+    // fills Device_Cache (start-up, before build_device_tree). False only when block
     // 4's loader failed, which the fixed data cannot make happen.
     bool build_device_table();
     // The button beside txtDevice: shows the tree in the text box's place.
     void Command3_Click();
 
-    // Part 3.102: the chip ID to a model name ("" when not found, no message).
+    // the chip ID to a model name ("" when not found, no message).
     QString find_device_by_ID(const QString &id, vb::Integer &table, vb::Integer &row) const;
 
-    // Part 3.201. On a match: dev filled, ICE_ROM_Name, ICE_Supported and MCU_Block_Size set, the
+    // On a match: dev filled, ICE_ROM_Name, ICE_Supported and MCU_Block_Size set, the
     // key returned; when dev is Selected_MCU, the ISP range and its boxes are recomputed at once
     // (mended: the original waited for the next settings save). Not found (an empty key
     // included): dev and the three values untouched, the message box "找不到 MCU: " (or, with
@@ -51,18 +51,18 @@ public:
     // The same keyed by chip ID (column c1), for the offline board's image builder.
     QString load_device_by_name_2(const QString &chipID, DeviceRecord &dev);
 
-    // Part 3.201: Selected_MCU.ISP_Range_Start from the selected model and txtDevice's text, and
+    // Selected_MCU.ISP_Range_Start from the selected model and txtDevice's text, and
     // the code range in txtISP_reange(0) and (1), border style none. save_main_settings calls it
     // on every save; load_device_by_name calls it on every change of Selected_MCU.
     void show_ISP_range();
-    // Part 3.201, with the one input this subsystem cannot read yet as a parameter: whether the
+    // With the one input this subsystem cannot read yet as a parameter: whether the
     // option panel's Option0(0) is selected. Reads Selected_MCU.Family and txtDevice.
     vb::Integer is_PCA_model(bool option0Selected) const;
-    // Part 3.201, with the handshake's Firmware_Letter and Firmware_Version as parameters. Reads
+    // With the handshake's Firmware_Letter and Firmware_Version as parameters. Reads
     // AP_File.Last_Index and txtDevice.
     vb::Integer get_erase_block_count(const QString &firmwareLetter, const QString &firmwareVersion) const;
 
-    // Part 3.202: the picker.
+    // the picker.
     void build_device_tree();
     void show_device_tree();
     void hide_device_tree();
@@ -74,7 +74,7 @@ public:
     // from the tree to another control of the window; hides the tree.
     void TreeViewDevice_Validate(vb::Integer &Cancel);
 
-    // For the settings load and save (Part 1.106): the key of a node, the node with a key
+    // For the settings load and save: the key of a node, the node with a key
     // (selected without raising the click), the key of the selected node ("" when none).
     static QString nodeKey(const QTreeWidgetItem *node);
     bool select_device_node(const QString &key);

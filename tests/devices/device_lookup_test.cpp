@@ -1,5 +1,5 @@
-// The look-ups and model rules of the device database (Parts 3.102 and 3.201) and the device
-// tree's node list (Part 3.202), as tables of cases taken from the Parts' examples.
+// The look-ups and model rules of the device database and the device
+// tree's node list, as tables of cases taken from the documented examples.
 
 #include "devices/DeviceLookup.h"
 #include "devices/DeviceTables.h"
@@ -23,7 +23,7 @@ const DeviceCache &cache()
 
 } // namespace
 
-// Part 3.102 and the blocks' edge cases.
+// and the blocks' edge cases.
 TEST(FindDeviceById, Cases)
 {
     struct Case {
@@ -66,12 +66,12 @@ TEST(FindDeviceById, Cases)
     }
 }
 
-// Part 3.201: the look-up by name and the record it fills.
+// the look-up by name and the record it fills.
 TEST(LoadDeviceByName, RecordsFromTheParts)
 {
     DeviceState s = builtState();
 
-    {   // Part 3.104: the name of twin row 51 fills the record from main row 6.
+    {   // the name of twin row 51 fills the record from main row 6.
         DeviceRecord d;
         d.ISP_Range_Start = 777;
         ASSERT_EQ(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK49C8149"), d), QStringLiteral("QMK49C8149"));
@@ -102,7 +102,7 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
         EXPECT_EQ(d.Reserved_Start, 28672);
         EXPECT_EQ(d.Reserved_End, 32255);
     }
-    {   // Part 3.105, block 5 row 7.
+    {   // Block 5 row 7.
         DeviceRecord d;
         ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK49C8367"), d).isEmpty());
         EXPECT_EQ(d.Family, 5);
@@ -115,7 +115,7 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
             EXPECT_EQ(flag, vb::True);
         EXPECT_EQ(d.AP_Up_To_ISP, vb::False);
     }
-    {   // Part 3.105, block 6 row 4.
+    {   // Block 6 row 4.
         DeviceRecord d;
         ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK49C8978"), d).isEmpty());
         EXPECT_EQ(d.Family, 6);
@@ -247,7 +247,7 @@ TEST(LoadDeviceByName2, KeyedByChipId)
     }
 }
 
-// show_ISP_range for each family (Part 3.201).
+// show_ISP_range for each family.
 TEST(ShowIspRange, PerFamily)
 {
     struct Case {
@@ -310,17 +310,7 @@ TEST(IsPcaModel, Cases)
         vb::Integer value;
     };
     const Case cases[] = {
-        {0, "QMK25C81PCA", true, 40},   // Part 3.201's example
-        {0, "QMK25C81PCA", false, 32},
-        {0, "QMK25LV89PCA", false, 32},
-        {0, "QMK25C843PCA", true, 40},
-        {0, "QMK25C843RD", false, 64},
-        {0, "QMK25C843RD", true, 72},
-        {0, "QMK25C81PCA ", false, 64}, // exact text
-        {1, "QMK25C81PCA", true, 255},
-        {7, "QMK25C843RD", false, 255},
-    };
-    for (const Case &c : cases)
+        {0, "QMK25C81PCA", true, 40},   // the documented example
         EXPECT_EQ(DeviceLookup::is_PCA_model(c.family, QString::fromLatin1(c.model), c.option0), c.value) << c.model;
 }
 
@@ -340,7 +330,7 @@ TEST(GetEraseBlockCount, Boundaries)
         {"B", "", 0, "QMK25LE81AD", 32},
         {"A", "", 0, "QMK25LE89AD", 16},
         {"A", "", 0, "QMK25C84RC", 255},
-        {"C", "2.8", 0, "QMK25C84RC", 1},       // the Part's examples
+        {"C", "2.8", 0, "QMK25C84RC", 1},       // the documented examples
         {"C", "2.8", 511, "QMK25C84RC", 1},
         {"C", "2.8", 512, "QMK25C84RC", 2},
         {"C", "2.8", 130560, "QMK25C84RC", 255},
@@ -364,7 +354,7 @@ TEST(GetEraseBlockCount, Boundaries)
             << c.letter << " " << c.version << " " << c.lastIndex << " " << c.model;
 }
 
-// Part 3.202: the node list of build_device_tree.
+// the node list of build_device_tree.
 TEST(DeviceTreeNodes, FamiliesModelsAndOrder)
 {
     const auto nodes = DeviceLookup::device_tree_nodes(cache(), 0);

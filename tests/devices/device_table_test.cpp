@@ -1,5 +1,5 @@
-// The device cache after build_device_table, checked against facts that Parts 3.101 and 3.103 to
-// 3.106 state in their prose and per-size tables (counts, repeated-value rules, ID and name
+// The device cache after build_device_table, checked against facts the model documentation states in
+// its prose and per-size tables (counts, repeated-value rules, ID and name
 // patterns, sample rows, edge cases), not against a copy of the table data.
 
 #include "devices/DeviceCache.h"
@@ -34,7 +34,7 @@ QString hex2(int v)
     return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-// The rows of a block as the Parts state them: c0 .. c19.
+// The rows of a block as documented: c0 .. c19.
 std::vector<QString> rowOf(int block, int row)
 {
     std::vector<QString> r;
@@ -43,7 +43,7 @@ std::vector<QString> rowOf(int block, int row)
     return r;
 }
 
-const std::array<int, 8> kRowCounts = {4, 5, 16, 24, 73, 32, 36, 32}; // Part 3.101
+const std::array<int, 8> kRowCounts = {4, 5, 16, 24, 73, 32, 36, 32};
 
 } // namespace
 
@@ -94,7 +94,7 @@ TEST(DeviceTable, TextFormsOfEveryCell)
     }
 }
 
-// Part 3.103: blocks 0 to 3.
+// blocks 0 to 3.
 TEST(DeviceTable, Blocks0To3)
 {
     for (int b = 0; b <= 3; ++b) {
@@ -180,7 +180,7 @@ TEST(DeviceTable, Blocks0To3)
     }
 }
 
-// Part 3.104: block 4.
+// block 4.
 TEST(DeviceTable, Block4)
 {
     const int sizes[11] = {1, 2, 4, 6, 8, 10, 12, 16, 20, 24, 28};
@@ -254,7 +254,7 @@ TEST(DeviceTable, Block4)
     }
 }
 
-// Part 3.105: blocks 5 and 6.
+// blocks 5 and 6.
 TEST(DeviceTable, Blocks5And6)
 {
     struct Size {
@@ -310,7 +310,7 @@ TEST(DeviceTable, Blocks5And6)
     check(6, "E1", var6, 6, sizes6, 6);
 }
 
-// Part 3.106: block 7.
+// block 7.
 TEST(DeviceTable, Block7)
 {
     const int kb[8] = {8, 16, 32, 40, 48, 52, 56, 60};
@@ -336,7 +336,7 @@ TEST(DeviceTable, Block7)
                                                  "QMK46F772", "0", "", "", "1", "0", "0", "0", "0", "0", "0"}));
 }
 
-// Part 3.101, edge cases of the builders and loaders.
+// Edge cases of the builders and loaders.
 TEST(DeviceTable, BuilderContract)
 {
     // A second build call for a column writes the same texts again.

@@ -1,5 +1,4 @@
-// The device tree picker and the look-ups' window side on the real main window, offscreen
-// (Parts 3.101, 3.201, 3.202).
+// The device tree picker and the look-ups' window side on the real main window, offscreen.
 
 #include "app/MainWindow.h"
 #include "app/Twips.h"
@@ -226,7 +225,7 @@ TEST_F(DeviceTreeGui, ModelClickWithoutTheLaterSeamsStillPicks)
 
 TEST_F(DeviceTreeGui, SelectedModelChangeShowsTheIspRangeAtOnce)
 {
-    // A stand-in for set_up_model_UI's look-up step (Part 1.111 step 2).
+    // A stand-in for set_up_model_UI's look-up step .
     w->devices().set_up_model_UI = [&] {
         return w->devices().load_device_by_name(f().c.txtDevice->text().trimmed(), f().devices.Selected_MCU);
     };
