@@ -330,3 +330,29 @@ TEST(OptionTables, SectionOfFamilyAndKeyLookUps)
     EXPECT_EQ(findOptionRow(t, McuFamily(7), QStringLiteral("Double_speed_YES")), std::nullopt);
     EXPECT_EQ(findOptionRow(t, McuFamily(1), QString()), std::nullopt);
 }
+
+#include "options/tables/OptionSourceRows.h"
+
+TEST(OptionTables, CellsAreStoredTrimmedOfBlanks)
+{
+    const OptionSourceRow padded{" Clew ", "LabOption", "Label", " ", "Caption   ", "  a  b  ", "101010",
+                                 "", "0", "90000", "   ", nullptr};
+    EXPECT_EQ(padded.cell(OptionField::Key), u"Clew"_qs);
+    EXPECT_EQ(padded.cell(OptionField::Control_Index), QString());
+    EXPECT_EQ(padded.cell(OptionField::Property), u"Caption"_qs);
+    EXPECT_EQ(padded.cell(OptionField::Default_Value), u"a  b"_qs);
+    EXPECT_EQ(padded.cell(OptionField::Report_Text), QString());
+    EXPECT_EQ(padded.cell(OptionField::Bit_Code), QString());
+    EXPECT_EQ(padded.cell(OptionField::Enabled_Idle), u"0"_qs);
+    EXPECT_EQ(padded.cell(OptionField::Visible_Busy), u"1"_qs);
+    EXPECT_EQ(vb::Trim(u"\t x \t"_qs), u"\t x \t"_qs); // blanks only, as the stored texts need
+
+    const OptionSourceRow blank{};
+    for (int f = 0; f < kOptionFieldCount; ++f)
+        EXPECT_EQ(blank.cell(static_cast<OptionField>(f)), QString()) << f;
+
+    OptionTable t;
+    fill_option_table_0_field(t, 19);
+    fill_option_table_0_field(t, -1);
+    EXPECT_EQ(t, OptionTable{});
+}
