@@ -213,6 +213,17 @@ QString Left(const QString &s, int n)
     return n <= 0 ? QString() : s.left(n);
 }
 
+QString Trim(const QString &s)
+{
+    qsizetype first = 0;
+    qsizetype last = s.size();
+    while (first < last && s.at(first) == u' ')
+        ++first;
+    while (last > first && s.at(last - 1) == u' ')
+        --last;
+    return s.mid(first, last - first);
+}
+
 QString Mid(const QString &s, int start1, int length)
 {
     if (start1 < 1 || start1 > s.size())

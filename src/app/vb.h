@@ -59,6 +59,8 @@ QString HexPad(Long v, int width);
 QString Right(const QString &s, int n);
 QString Left(const QString &s, int n);
 QString Mid(const QString &s, int start1, int length = -1);
+// Trim$: the text without leading and trailing blanks (spaces only; tabs and line ends stay).
+QString Trim(const QString &s);
 
 // Format(time, "hh:mm:ss").
 QString timeText(const QTime &t);
