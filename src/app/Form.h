@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Controls.h"
+#include "app/Subsystems.h"
 #include "buffers/BufferState.h"
 #include "debug/DebugState.h"
 #include "devices/DeviceState.h"
@@ -27,5 +28,6 @@ struct Form {
     TargetState targets;
 
     Controls c;
+    Subsystems sub;
     SerialControl *MSComm1 = nullptr;
 };

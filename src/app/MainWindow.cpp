@@ -90,11 +90,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
     m_devices = new Devices(m_form, this);
+    m_form.sub.shell = m_shell;
+    m_form.sub.devices = m_devices;
     wireEvents();
-    // Form_Load's steps 6 and 7: the device tables into Device_Cache, then the
-    // device tree. They run here, just before Form_Load, until Form_Load calls them in place.
-    m_devices->build_device_table();
-    m_devices->build_device_tree();
     m_shell->Form_Load();
 }
 

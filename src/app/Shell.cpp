@@ -2,6 +2,8 @@
 
 #include "app/Twips.h"
 #include "app/UiModeTable.h"
+#include "devices/Devices.h"
+#include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
@@ -93,6 +95,10 @@ void Shell::Form_Load()
 
     f.buffers.AP_File = FileRecords::makeCodeRecord();
     f.buffers.Data_File = FileRecords::makeDataRecord();
+
+    fill_option_tables(f.options.Option_Table, f.app.English_Mode);
+    f.sub.devices->build_device_table();
+    f.sub.devices->build_device_tree();
 
     f.app.Unload_Requested = vb::False;
 

@@ -311,6 +311,16 @@ TEST(IsPcaModel, Cases)
     };
     const Case cases[] = {
         {0, "QMK25C81PCA", true, 40},   // the documented example
+        {0, "QMK25C81PCA", false, 32},
+        {0, "QMK25LV89PCA", false, 32},
+        {0, "QMK25C843PCA", true, 40},
+        {0, "QMK25C843RD", false, 64},
+        {0, "QMK25C843RD", true, 72},
+        {0, "QMK25C81PCA ", false, 64}, // exact text
+        {1, "QMK25C81PCA", true, 255},
+        {7, "QMK25C843RD", false, 255},
+    };
+    for (const Case &c : cases)
         EXPECT_EQ(DeviceLookup::is_PCA_model(c.family, QString::fromLatin1(c.model), c.option0), c.value) << c.model;
 }
 
