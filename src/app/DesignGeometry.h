@@ -5,13 +5,13 @@
 namespace Design {
 
 // Left column: the frame heights the layout keeps (Frame2's is set by the layout).
-inline constexpr double Frame1_Height = 840;
-inline constexpr double Frame5_Height = 1440;
-inline constexpr double Frame3_Height = 1100;
+inline constexpr double Frame1_Height = 660;
+inline constexpr double Frame5_Height = 1380;
+inline constexpr double Frame3_Height = 1000;
 inline constexpr double Column_Width = 5595;
 
 // Download frame contents.
-inline constexpr double textMsg_Top = 1200;
+inline constexpr double textMsg_Top = 1000;
 inline constexpr double textMsg_Width = 5355;
 
 // Counter row.

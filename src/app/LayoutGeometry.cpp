@@ -125,3 +125,29 @@ WindowLayout Form_Resize(double W0, double H0, bool shrunk)
 }
 
 } // namespace Layout
+
+#include "app/vb.h"
+
+namespace Layout {
+
+TwipRect drag_bar_at_press(const TwipRect &handle)
+{
+    return rect(handle.Left, handle.Top + 40, 60, handle.Height - 90);
+}
+
+double drag_bar_left(double x, double frameWidth)
+{
+    if (x < 20)
+        return 20;
+    if (x > static_cast<float>(frameWidth - 50))
+        return frameWidth - 20;
+    return x;
+}
+
+int panel_width_for_bar(double frameWidth, double barLeft)
+{
+    double w = vb::roundHalfEven(frameWidth - barLeft);
+    return static_cast<int>(std::clamp(w, 100.0, 32767.0));
+}
+
+} // namespace Layout

@@ -55,3 +55,15 @@ WindowLayout Form_Resize(double W, double H, bool shrunk);
 TwipRect frame16_rect(double frame12Width);
 
 } // namespace Layout
+
+namespace Layout {
+
+// The splitter drag bar at the press: on the handle, inset, 60 wide; sizes not below 0.
+TwipRect drag_bar_at_press(const TwipRect &handle);
+// The bar's left edge for a pointer at x (fraDebug's coordinates) in a debug frame `frameWidth` wide.
+double drag_bar_left(double x, double frameWidth);
+// Debug_Panel_Width for the bar at `barLeft`: the width right of it, rounded half to even, at
+// least 100 and within the Integer range.
+int panel_width_for_bar(double frameWidth, double barLeft);
+
+} // namespace Layout

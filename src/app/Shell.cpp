@@ -90,6 +90,9 @@ void Shell::restore_window_geometry()
 void Shell::Form_Load()
 {
     f.app.English_Mode = 0;
+    ShellHooks::call(f.app.hooks.set_caption_strings);
+    if (f.app.English_Mode != 0)
+        ShellHooks::call(f.app.hooks.apply_English_captions);
 
     f.buffers.AP_File = FileRecords::makeCodeRecord();
     f.buffers.Data_File = FileRecords::makeDataRecord();
@@ -97,10 +100,16 @@ void Shell::Form_Load()
     f.app.Unload_Requested = vb::False;
 
     restore_window_geometry();
+    // Setting the geometry raises the resize event; Qt sends it to a window not shown yet only
+    // when it is shown, so the layout runs here.
+    ShellHooks::call(f.app.hooks.Form_Resize);
 
     auto stored = vb::parseInteger(SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("Frame24_Width"), QStringLiteral("2000")));
     double frameTwips = Twips::fromPixels(f.c.fraDebug->width(), screenDpi(m_window));
     f.app.Debug_Panel_Width = clampDebugPanelWidth(stored.value_or(2000), frameTwips);
+
+    ShellHooks::call(f.app.hooks.TabStrip1_Click);
+    ShellHooks::call(f.app.hooks.load_main_settings);
 
     f.isp.Connect_OK = vb::False;
     f.link.Sync_Hunt_Active = vb::False;
