@@ -16,9 +16,12 @@ namespace ControlFactory {
 
 namespace {
 
+// Pages are opaque: each covers what lies under it (the left column in the shrunk layout).
 QGroupBox *page(QWidget *window, const char *name)
 {
-    return make<QGroupBox>(window, name, 5940, 400, 5810, 4055);
+    auto *p = make<QGroupBox>(window, name, 5940, 400, 5810, 4055);
+    p->setAutoFillBackground(true);
+    return p;
 }
 
 void createBufferView(Controls &c, QGroupBox *frame, int view)

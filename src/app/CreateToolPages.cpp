@@ -18,7 +18,9 @@ namespace {
 
 QGroupBox *page(QWidget *picture, const char *name)
 {
-    return make<QGroupBox>(picture, name, 65, 30, 5730, 3390);
+    auto *p = make<QGroupBox>(picture, name, 65, 30, 5730, 3390);
+    p->setAutoFillBackground(true);
+    return p;
 }
 
 QLabel *label2(Controls &c, QWidget *parent, int i, double left, double top, double width)
@@ -69,8 +71,8 @@ void createAutoIncreasePage(Controls &c)
 {
     QWidget *p = c.fraAuto_Increase;
     c.Label4[0] = make<QLabel>(p, indexed("Label4", 0), 60, 260, 5600, 255);
-    c.frmAP_FileIncrease = make<QGroupBox>(p, "frmAP_FileIncrease", 60, 560, 2800, 2780);
-    c.frmDtat_FileIncrease = make<QGroupBox>(p, "frmDtat_FileIncrease", 2900, 560, 2800, 2780);
+    c.frmAP_FileIncrease = make<QGroupBox>(p, "frmAP_FileIncrease", 30, 560, 2820, 2780);
+    c.frmDtat_FileIncrease = make<QGroupBox>(p, "frmDtat_FileIncrease", 2880, 560, 2820, 2780);
     struct Side {
         QGroupBox *frame;
         std::array<int, 6> labels; // address, bytes, next value, increment, (unused), format
@@ -90,13 +92,14 @@ void createAutoIncreasePage(Controls &c)
     for (const Side &s : sides) {
         for (int k = 0; k < 4; ++k) {
             int i = s.labels[k];
-            c.Label4[i] = make<QLabel>(s.frame, indexed("Label4", i), 80, 310 + k * 350, 1400, 255);
-            (*s.boxes)[k] = make<QLineEdit>(s.frame, indexed(s.boxName, k), 1500, 280 + k * 350, 1200, 315);
+            c.Label4[i] = make<QLabel>(s.frame, indexed("Label4", i), 60, 310 + k * 340, 1470, 255);
+            (*s.boxes)[k] = make<QLineEdit>(s.frame, indexed(s.boxName, k), 1560, 280 + k * 340, 1180, 315);
         }
-        *s.check = make<QCheckBox>(s.frame, s.checkName, 80, 1720, 2600, 300);
-        c.Label4[s.labels[5]] = make<QLabel>(s.frame, indexed("Label4", s.labels[5]), 80, 2080, 2600, 255);
+        *s.check = make<QCheckBox>(s.frame, s.checkName, 60, 1680, 2600, 300);
+        c.Label4[s.labels[5]] = make<QLabel>(s.frame, indexed("Label4", s.labels[5]), 60, 2040, 2600, 255);
+        const double left[] = {60, 970, 1830}, width[] = {900, 850, 960};
         for (int k = 0; k < 3; ++k)
-            (*s.formats)[k] = make<QRadioButton>(s.frame, indexed(s.formatName, k), 80 + k * 870, 2380, 850, 300);
+            (*s.formats)[k] = make<QRadioButton>(s.frame, indexed(s.formatName, k), left[k], 2360, width[k], 300);
     }
 }
 
@@ -143,6 +146,7 @@ void createToolPages(Controls &c, QWidget *window)
     c.TabStrip1 = make<QTabBar>(window, "TabStrip1", 5890, 4605, 5910, 3840);
     c.Picture1 = make<QFrame>(window, "Picture1", 5915, 4925, 5860, 3490);
     c.Picture1->setFrameShape(QFrame::NoFrame);
+    c.Picture1->setAutoFillBackground(true);
     c.Frame12 = page(c.Picture1, "Frame12");
     c.Frame8 = page(c.Picture1, "Frame8");
     c.Frame18 = page(c.Picture1, "Frame18");
