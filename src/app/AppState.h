@@ -1,6 +1,7 @@
 #pragma once
 // Form-level fields of the application shell.
 
+#include "app/ShellHooks.h"
 #include "app/vb.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ struct AppState {
     vb::Integer Options_Locked = vb::False;
     vb::Integer Unload_Requested = vb::False;
     vb::Integer Debug_Panel_Width = 0; // twips
+    vb::Integer Window_Shrunk = vb::False;     // the shrunk layout is in force
+    vb::Integer Splitter_Dragging = vb::False; // from the press on the splitter handle to its release
 
     // Two-language button captions, set once at start-up.
     QString Caption_Round_Send, Caption_Stop_Round, Caption_Repeet_Send, Caption_Stop_Repeet;
@@ -22,4 +25,7 @@ struct AppState {
     int Wait_Depth = 0;
     bool Unload_Pending = false;
     std::function<void()> On_Waits_Done;
+
+    // Procedures of other subsystems that the shell calls.
+    ShellHooks hooks;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // The window's controls under their own names; control arrays are std::array indexed as the
 // original's were. MainWindow creates every one of them; subsystems reach them through Form.
+// Unused indexes of a control array stay nullptr.
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -22,12 +24,14 @@ class TextBox;
 class WindowTimer;
 
 struct Controls {
-    // Step frames of the left column.
-    QGroupBox *Frame1 = nullptr; // model
-    QGroupBox *Frame2 = nullptr; // files
-    QGroupBox *Frame3 = nullptr; // port and baud
-    QGroupBox *Frame5 = nullptr; // download and log
-    QGroupBox *Frame7 = nullptr; // code buffer view ("File Buffer: ")
+    // Step frames of the left column, top to bottom: Frame1, Frame5, Frame3, Frame2, Frame6.
+    QGroupBox *Frame1 = nullptr; // step 1: model
+    QGroupBox *Frame2 = nullptr; // step 4: double speed and the clock gain note
+    QGroupBox *Frame3 = nullptr; // step 3: port and baud
+    QGroupBox *Frame5 = nullptr; // step 2: code and data files
+    QGroupBox *Frame6 = nullptr; // step 5: download buttons, progress bar and the status log
+    // Buffer strip pages.
+    QGroupBox *Frame7 = nullptr;       // code buffer view ("File Buffer: ")
     QGroupBox *frmDataFlash = nullptr; // data buffer view ("Data File: ")
     QGroupBox *fraDebug = nullptr;     // serial debug page
 
@@ -96,4 +100,104 @@ struct Controls {
     WindowTimer *Timer4 = nullptr;      // unload after a failed block while closing
     WindowTimer *TimerUnload = nullptr; // unload after the first close request
     WindowTimer *Timer_beep = nullptr;  // 150 ms
+
+    // Counter row under the left column.
+    QLabel *labWrite_OK_Count = nullptr;
+    QLineEdit *txtWrite_OK_Count = nullptr; // count of successful downloads
+    QPushButton *comClear_OK_Count = nullptr;
+    QLabel *LabUpdataVersion = nullptr;
+
+    // Left column contents beside the controls above.
+    QLabel *Label7 = nullptr; // clock gain note
+    QLabel *LabFileCheckSum = nullptr;
+    std::array<QLabel *, 6> LabMaxBaud{}; // 0, 1 baud limits (Frame3); 2..5 debug port settings
+    std::array<QRadioButton *, 2> Option0{}, Option1{}, Option2{}; // option rows ("安全锁")
+    QProgressBar *ProgressBar1 = nullptr;
+
+    // The two tab strips; the tool strip's pages lie on Picture1 over the strip's client area.
+    QTabBar *TabStrip1 = nullptr; // tools
+    QTabBar *TabStrip2 = nullptr; // buffers
+    QFrame *Picture1 = nullptr;
+
+    // Tool strip pages.
+    QGroupBox *Frame12 = nullptr;          // options
+    QGroupBox *Frame8 = nullptr;           // user code
+    QGroupBox *Frame18 = nullptr;          // offline download board
+    QGroupBox *Frame4 = nullptr;           // chip option check
+    QGroupBox *fraAuto_Increase = nullptr; // auto-increment
+    QGroupBox *Frame11 = nullptr;          // ISP demo
+    QGroupBox *Frame9 = nullptr;           // store a buffer range
+    QGroupBox *fraAboutHardWare = nullptr; // hardware help
+    QGroupBox *Frame10 = nullptr;          // emulator firmware
+
+    // Options page: beep and re-download delay, RS-485 and external watchdog pins.
+    QGroupBox *Frame16 = nullptr;
+    QFrame *picBeep = nullptr;
+    QRadioButton *optBeepYes = nullptr;
+    QRadioButton *optBeepNo = nullptr;
+    QComboBox *comDalay_ReDownLoad = nullptr; // seconds "9" .. "1"
+    QLabel *Label6 = nullptr;
+    QCheckBox *cekReloadFile = nullptr;
+    QCheckBox *cekReloadFileWhileFileChange = nullptr;
+    QLabel *Label20 = nullptr;
+    std::array<QRadioButton *, 2> opt_485_pin{};
+    QComboBox *comb_485_pin = nullptr;
+    QLabel *Lab_485_logic = nullptr;
+    std::array<QRadioButton *, 2> opt_485_logic{};
+    std::array<QRadioButton *, 2> opt_External_WDT{};
+    QComboBox *comb_External_WDT = nullptr;
+
+    // Labels in arrays, where the pages have them.
+    std::array<QLabel *, 35> Label2{};
+    std::array<QLabel *, 13> Label4{};
+    std::array<QLabel *, 7> Label1{};
+    std::array<QLabel *, 3> labTJXZ{};
+    std::array<QPushButton *, 2> comHelp{};
+
+    // User code, offline board, ISP demo, emulator pages.
+    QCheckBox *cekReloadFileWhileFileChange1 = nullptr;
+    QPushButton *com_TJXZ_help = nullptr;
+    QCheckBox *che_Demo_DownLoad = nullptr;
+    QComboBox *comb_WDT = nullptr; // ISP-demo watchdog pin, "P0.0" .. "P4.3"
+
+    // Auto-increment page.
+    QGroupBox *frmAP_FileIncrease = nullptr;
+    QGroupBox *frmDtat_FileIncrease = nullptr;
+    QCheckBox *cheData_Auto_Increase = nullptr;
+    std::array<QLineEdit *, 4> texData_Auto_Increase{};
+    std::array<QRadioButton *, 3> optData_Auto_Increase{};
+
+    // Buffer pages.
+    std::array<QLineEdit *, 4> txtBufferAddress{}; // 0, 1 code view header; 2, 3 data view header
+    QGroupBox *fra_Batch_quantity = nullptr;       // project page
+    QLabel *labBatchFileName = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QPushButton *Command1 = nullptr;
+
+    // SFR and RAM list pages (no tab shows them).
+    QGroupBox *Frame21 = nullptr;
+    QGroupBox *Frame22 = nullptr;
+    QListWidget *lst_debug1 = nullptr, *lst_debug2 = nullptr, *lst_debug3 = nullptr, *lst_debug4 = nullptr;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label24 = nullptr, *Label25 = nullptr;
+    QLabel *Label14 = nullptr, *Label15 = nullptr, *Label26 = nullptr, *Label27 = nullptr;
+    std::array<QLabel *, 3> imgOpen{};    // port lamp: open
+    std::array<QLabel *, 3> imgNotOpen{}; // port lamp: closed
+
+    // Serial debug page panes.
+    QGroupBox *frmCOM_Setings = nullptr;
+    QFrame *picSplitter = nullptr; // the bar that follows the pointer during a splitter drag
+    QGroupBox *frmReceive = nullptr;
+    std::array<QRadioButton *, 2> optReceiveHex{};
+    QGroupBox *frmSend = nullptr;
+    std::array<QRadioButton *, 2> optHexSend{};
+    QPushButton *comClearSend = nullptr;
+    QLabel *Label21 = nullptr, *Label19 = nullptr;
+    QGroupBox *Frame24 = nullptr; // multi-string send panel
+    QLabel *Label18 = nullptr, *Label13 = nullptr, *Label22 = nullptr;
+    QPushButton *comSpreadAutoSend = nullptr;
+    QGroupBox *frmOpenCloseCOM = nullptr;
+    QLabel *labReceiveCount = nullptr, *labSendCount = nullptr;
+    QPushButton *comClearCount = nullptr;
+    QCheckBox *che_AutoOpenPort = nullptr;
 };

@@ -1,85 +1,28 @@
 #include "app/MainWindow.h"
 
+#include "app/Beeps.h"
+#include "app/Captions.h"
+#include "app/ControlFactory.h"
+#include "app/FormLayout.h"
+#include "app/HardwareNotes.h"
+#include "app/MainSettings.h"
+#include "app/EventHook.h"
 #include "app/Shell.h"
+#include "app/SplitterShrink.h"
+#include "app/TabStrips.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTreeWidget>
-
-#include <functional>
-
-namespace {
-
-// Hands a control's events to a function: for the events that Qt has no signal for (a click into
-// a text box, the tree's key-down and focus loss). Never consumes the event.
-class EventHook : public QObject
-{
-public:
-    EventHook(QObject *watched, std::function<void(QEvent *)> fn) : QObject(watched), m_fn(std::move(fn))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        m_fn(event);
-        return false;
-    }
-
-private:
-    std::function<void(QEvent *)> m_fn;
-};
-
-// The original's key code of a key event (the letters, digits and Esc share Qt's codes).
-vb::Integer keyCodeOf(const QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape)
-        return 27;
-    return e->key() < 0x80 ? static_cast<vb::Integer>(e->key()) : 0;
-}
-
-// The original's shift state: 1 Shift, 2 Ctrl, 4 Alt.
-vb::Integer shiftOf(const QKeyEvent *e)
-{
-    const Qt::KeyboardModifiers m = e->modifiers();
-    return static_cast<vb::Integer>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
-                                    | (m & Qt::AltModifier ? 4 : 0));
-}
-
-template <typename W>
-W *make(QWidget *parent, const QString &name, const QString &text = QString())
-{
-    auto *w = new W(parent);
-    w->setObjectName(name);
-    if constexpr (std::is_same_v<W, QPushButton> || std::is_same_v<W, QCheckBox> || std::is_same_v<W, QRadioButton>
-                  || std::is_same_v<W, QLabel> || std::is_same_v<W, QLineEdit>)
-        w->setText(text);
-    if constexpr (std::is_same_v<W, QGroupBox>)
-        w->setTitle(text);
-    return w;
-}
-
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i);
-}
-
-} // namespace
+#include <QTabBar>
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
@@ -92,95 +35,53 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_devices = new Devices(m_form, this);
     m_form.sub.shell = m_shell;
     m_form.sub.devices = m_devices;
+    createSubsystems();
     wireEvents();
     m_shell->Form_Load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The event filters go before the controls they watch.
+    delete m_splitter;
+    delete m_settings;
+}
 
 void MainWindow::createControls()
 {
+    using namespace ControlFactory;
     Controls &c = m_form.c;
-    c.Frame1 = make<QGroupBox>(this, QStringLiteral("Frame1"));
-    c.Frame2 = make<QGroupBox>(this, QStringLiteral("Frame2"));
-    c.Frame3 = make<QGroupBox>(this, QStringLiteral("Frame3"));
-    c.Frame5 = make<QGroupBox>(this, QStringLiteral("Frame5"));
-    c.Frame7 = make<QGroupBox>(this, QStringLiteral("Frame7"), QStringLiteral("File Buffer: "));
-    c.frmDataFlash = make<QGroupBox>(this, QStringLiteral("frmDataFlash"), QStringLiteral("Data File: "));
-    c.fraDebug = make<QGroupBox>(this, QStringLiteral("fraDebug"));
-
-    c.txtDevice = make<QLineEdit>(c.Frame1, QStringLiteral("txtDevice"));
-    c.Command3 = make<QPushButton>(c.Frame1, QStringLiteral("Command3"));
-    c.TreeViewDevice = make<QTreeWidget>(this, QStringLiteral("TreeViewDevice"));
-    c.TreeViewDevice->hide();
-    for (int i = 0; i < 2; ++i)
-        c.txtISP_reange[i] = make<QLineEdit>(c.Frame1, indexed("txtISP_reange", i));
-
-    c.txtAP_FileStart = make<QLineEdit>(c.Frame2, QStringLiteral("txtAP_FileStart"));
-    c.txtFileCheckSum = make<QLineEdit>(c.Frame2, QStringLiteral("txtFileCheckSum"));
-    c.cheClearAP_Buffer = make<QCheckBox>(c.Frame2, QStringLiteral("cheClearAP_Buffer"));
-    c.comLoadFile = make<QPushButton>(c.Frame2, QStringLiteral("comLoadFile"));
-    c.txtDataFileStart = make<QLineEdit>(c.Frame2, QStringLiteral("txtDataFileStart"));
-    c.txtDataFileCheckSum = make<QLineEdit>(c.Frame2, QStringLiteral("txtDataFileCheckSum"));
-    c.cheClearDataBuffer = make<QCheckBox>(c.Frame2, QStringLiteral("cheClearDataBuffer"));
-    c.comLoadDataFile = make<QPushButton>(c.Frame2, QStringLiteral("comLoadDataFile"));
-    c.comStoreFile = make<QPushButton>(c.Frame2, QStringLiteral("comStoreFile"));
-    c.comOpenBatchFile = make<QPushButton>(c.Frame2, QStringLiteral("comOpenBatchFile"));
-    c.comSaveBatchFile = make<QPushButton>(c.Frame2, QStringLiteral("comSaveBatchFile"));
-
-    c.cheAuto_Increase = make<QCheckBox>(this, QStringLiteral("cheAuto_Increase"));
-    for (int i = 0; i < 4; ++i)
-        c.texAuto_Increase[i] = make<QLineEdit>(this, indexed("texAuto_Increase", i));
-    for (int i = 0; i < 3; ++i)
-        c.optAuto_Increase[i] = make<QRadioButton>(this, indexed("optAuto_Increase", i));
-
-    c.combCommPort = make<QComboBox>(c.Frame3, QStringLiteral("combCommPort"));
-    c.cobBaudMax = make<QComboBox>(c.Frame3, QStringLiteral("cobBaudMax"));
-    c.cobBaudMax->addItems({"115200", "57600", "38400", "28800", "19200", "14400", "12800", "11520", "9600", "4800",
-                            "2400", "1200"});
-    c.cobBaudMin = make<QComboBox>(c.Frame3, QStringLiteral("cobBaudMin"));
-    c.comWDT_Prescalar = make<QComboBox>(this, QStringLiteral("comWDT_Prescalar"));
-    c.comWDT_Prescalar->addItems({"2", "4", "8", "16", "32", "64", "128", "256"});
-
-    for (int i = 0; i < 2; ++i)
-        c.comDownload[i] = make<QPushButton>(c.Frame5, indexed("comDownload", i));
-    c.comStop_Download = make<QPushButton>(c.Frame5, QStringLiteral("comStop_Download"));
-    c.comLockOptions = make<QPushButton>(this, QStringLiteral("comLockOptions"), QStringLiteral("锁定参数和选项"));
-    c.comUnlockOptions = make<QPushButton>(this, QStringLiteral("comUnlockOptions"), QStringLiteral("解除参数和选项锁定"));
-    c.comReadChipLock = make<QPushButton>(this, QStringLiteral("comReadChipLock"));
-    c.comMastWindow = make<QPushButton>(this, QStringLiteral("comMastWindow"));
-    c.comTJXZ = make<QPushButton>(this, QStringLiteral("comTJXZ"));
-    c.comDownSoft_ICE = make<QPushButton>(this, QStringLiteral("comDownSoft_ICE"));
-    c.comSendUserCode = make<QPushButton>(this, QStringLiteral("comSendUserCode"));
-    c.com_Demo_DownLoad = make<QPushButton>(this, QStringLiteral("com_Demo_DownLoad"));
-    c.com_Demo_Re_DownLoad = make<QPushButton>(this, QStringLiteral("com_Demo_Re_DownLoad"));
-    c.com_Demo_Stop = make<QPushButton>(this, QStringLiteral("com_Demo_Stop"));
-    c.textMsg = new TextBox(c.Frame5);
-    c.textMsg->setObjectName(QStringLiteral("textMsg"));
-    c.textMsg->setReadOnly(true);
-    c.textMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.labKbyte = make<QLabel>(this, QStringLiteral("labKbyte"));
-    for (int i = 0; i < 17; ++i)
-        c.LabLock[i] = make<QLabel>(this, indexed("LabLock", i));
-    c.Text1 = make<QLineEdit>(this, QStringLiteral("Text1"));
-
-    for (int i = 0; i < 2; ++i)
-        c.vscFile[i] = make<QScrollBar>(i == 0 ? static_cast<QWidget *>(c.Frame7) : c.frmDataFlash, indexed("vscFile", i));
-
-    for (int i = 0; i < 3; ++i) {
-        c.comDebugHelp[i] = make<QPushButton>(c.fraDebug, indexed("comDebugHelp", i));
-        c.comDebugContinue[i] = make<QPushButton>(c.fraDebug, indexed("comDebugContinue", i));
-        c.comOpenCOM[i] = make<QPushButton>(c.fraDebug, indexed("comOpenCOM", i));
-        c.comDebugClear[i] = make<QPushButton>(c.fraDebug, indexed("comDebugClear", i));
-    }
-    c.comDebugSend = make<QPushButton>(c.fraDebug, QStringLiteral("comDebugSend"));
-    c.comAutoSend = make<QPushButton>(c.fraDebug, QStringLiteral("comAutoSend"));
-    c.ImgSplitter = make<QLabel>(c.fraDebug, QStringLiteral("ImgSplitter"));
+    // Creation order is the z-order: the left column, then the tool strip and its pages, then
+    // the buffer strip and its pages, then the model tree over all.
+    createLeftColumn(c, this);
+    createToolPages(c, this);
+    createBufferPages(c, this);
+    createDebugPage(c);
+    createModelTree(c, this);
+    c.Text1 = make<QLineEdit>(this, QStringLiteral("Text1"), 0, 0, 0, 0); // takes the focus last
 
     c.Timer3 = new WindowTimer(500, this);
     c.Timer4 = new WindowTimer(500, this);
     c.TimerUnload = new WindowTimer(500, this);
     c.Timer_beep = new WindowTimer(150, this);
+}
+
+void MainWindow::createSubsystems()
+{
+    m_layout = std::make_unique<FormLayout>(m_form, this);
+    m_tabs = new TabStrips(m_form, *m_layout, this);
+    m_layout->setTabStrips(m_tabs);
+    m_captions = std::make_unique<Captions>(m_form, this);
+    m_captions->apply_design_captions();
+    m_splitter = new SplitterShrink(m_form, *m_layout, this);
+    m_settings = new MainSettings(m_form, this);
+    m_beeps = std::make_unique<Beeps>(m_form);
+    m_notes = std::make_unique<HardwareNotes>(m_form);
+
+    m_form.sub.captions = m_captions.get();
+    m_form.sub.layout = m_layout.get();
+    m_form.sub.tabs = m_tabs;
+    m_form.sub.settings = m_settings;
 }
 
 void MainWindow::wireEvents()
@@ -190,6 +91,14 @@ void MainWindow::wireEvents()
     connect(c.Timer4, &WindowTimer::Timer, m_shell, &Shell::Timer4_Timer);
     connect(c.comLockOptions, &QPushButton::clicked, m_shell, &Shell::comLockOptions_Click);
     connect(c.comUnlockOptions, &QPushButton::clicked, m_shell, &Shell::comUnlockOptions_Click);
+
+    connect(c.Timer3, &WindowTimer::Timer, m_settings, &MainSettings::Timer3_Timer);
+    connect(c.Timer_beep, &WindowTimer::Timer, m_settings, [this] { m_beeps->Timer_beep_Timer(); });
+    m_settings->connect_arming();
+    connect(c.TabStrip1, &QTabBar::currentChanged, m_tabs, [this] { m_tabs->TabStrip1_Click(); });
+    connect(c.TabStrip2, &QTabBar::currentChanged, m_tabs, [this] { m_tabs->TabStrip2_Click(); });
+    connect(c.comMastWindow, &QPushButton::clicked, m_splitter, &SplitterShrink::comMastWindow_Click);
+    m_splitter->watchMouse();
 
     // Device tree picker.
     connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);
@@ -212,6 +121,13 @@ void MainWindow::wireEvents()
             }
         }
     });
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_layout)
+        m_layout->Form_Resize();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

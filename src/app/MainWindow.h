@@ -7,9 +7,16 @@
 #include <QWidget>
 #include <memory>
 
+class Beeps;
 class Devices;
-class Shell;
+class Captions;
+class FormLayout;
+class HardwareNotes;
+class MainSettings;
 class SerialControl;
+class Shell;
+class SplitterShrink;
+class TabStrips;
 
 class MainWindow : public QWidget
 {
@@ -21,16 +28,32 @@ public:
     Form &form() { return m_form; }
     Shell &shell() { return *m_shell; }
     Devices &devices() { return *m_devices; }
+    FormLayout &layout() { return *m_layout; }
+    TabStrips &tabs() { return *m_tabs; }
+    Captions &captions() { return *m_captions; }
+    SplitterShrink &splitter() { return *m_splitter; }
+    MainSettings &settings() { return *m_settings; }
+    Beeps &beeps() { return *m_beeps; }
+    HardwareNotes &hardwareNotes() { return *m_notes; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
+    void createSubsystems();
     void wireEvents();
 
     Form m_form;
     SerialControl *m_serial = nullptr;
     Shell *m_shell = nullptr;
     Devices *m_devices = nullptr;
+    std::unique_ptr<FormLayout> m_layout;
+    std::unique_ptr<Captions> m_captions;
+    std::unique_ptr<Beeps> m_beeps;
+    std::unique_ptr<HardwareNotes> m_notes;
+    TabStrips *m_tabs = nullptr;
+    SplitterShrink *m_splitter = nullptr;
+    MainSettings *m_settings = nullptr;
 };

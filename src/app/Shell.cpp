@@ -2,6 +2,10 @@
 
 #include "app/Twips.h"
 #include "app/UiModeTable.h"
+#include "app/Captions.h"
+#include "app/FormLayout.h"
+#include "app/MainSettings.h"
+#include "app/TabStrips.h"
 #include "devices/Devices.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
@@ -92,6 +96,9 @@ void Shell::restore_window_geometry()
 void Shell::Form_Load()
 {
     f.app.English_Mode = 0;
+    f.sub.captions->set_caption_strings();
+    if (f.app.English_Mode != 0)
+        f.sub.captions->apply_English_captions();
 
     f.buffers.AP_File = FileRecords::makeCodeRecord();
     f.buffers.Data_File = FileRecords::makeDataRecord();
@@ -103,10 +110,16 @@ void Shell::Form_Load()
     f.app.Unload_Requested = vb::False;
 
     restore_window_geometry();
+    // Setting the geometry raises the resize event; Qt sends it to a window not shown yet only
+    // when it is shown, so the layout runs here.
+    f.sub.layout->Form_Resize();
 
     auto stored = vb::parseInteger(SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("Frame24_Width"), QStringLiteral("2000")));
     double frameTwips = Twips::fromPixels(f.c.fraDebug->width(), screenDpi(m_window));
     f.app.Debug_Panel_Width = clampDebugPanelWidth(stored.value_or(2000), frameTwips);
+
+    f.sub.tabs->TabStrip1_Click();
+    f.sub.settings->load_main_settings();
 
     f.isp.Connect_OK = vb::False;
     f.link.Sync_Hunt_Active = vb::False;

@@ -2,10 +2,18 @@
 // The window's subsystems, for the procedures one subsystem calls in another. MainWindow creates
 // them all before Form_Load runs; a pointer stays null only for a subsystem not built yet.
 
-class Shell;
+class Captions;
 class Devices;
+class FormLayout;
+class MainSettings;
+class Shell;
+class TabStrips;
 
 struct Subsystems {
     Shell *shell = nullptr;
+    Captions *captions = nullptr;
+    FormLayout *layout = nullptr;
+    TabStrips *tabs = nullptr;
+    MainSettings *settings = nullptr;
     Devices *devices = nullptr;
 };

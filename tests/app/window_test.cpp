@@ -149,14 +149,14 @@ TEST_F(WindowFixture, ChipInformationLabelsReset)
     }
     f.c.LabLock[13]->setVisible(false);
     w->shell().reset_LabLock_labels();
-    EXPECT_TRUE(f.c.LabLock[0]->isVisible());
-    EXPECT_TRUE(f.c.LabLock[15]->isVisible());
+    EXPECT_FALSE(f.c.LabLock[0]->isHidden());
+    EXPECT_FALSE(f.c.LabLock[15]->isHidden());
     for (int i = 1; i <= 12; ++i) {
-        EXPECT_FALSE(f.c.LabLock[i]->isVisible()) << i;
+        EXPECT_TRUE(f.c.LabLock[i]->isHidden()) << i;
         EXPECT_FALSE(f.c.LabLock[i]->isEnabled()) << i;
     }
-    EXPECT_FALSE(f.c.LabLock[13]->isVisible()); // untouched
-    EXPECT_TRUE(f.c.LabLock[16]->isVisible());
+    EXPECT_TRUE(f.c.LabLock[13]->isHidden()); // untouched
+    EXPECT_FALSE(f.c.LabLock[16]->isHidden());
 }
 
 TEST_F(WindowFixture, StatusLogLinesAndCaret)

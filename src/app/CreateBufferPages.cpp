@@ -1,0 +1,101 @@
+// The buffer strip and its pages: code and data buffer views, the project page, the SFR and RAM
+// list pages, and the serial debug page.
+
+#include "app/ControlFactory.h"
+#include "app/DesignGeometry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+
+namespace ControlFactory {
+
+namespace {
+
+// Pages are opaque: each covers what lies under it (the left column in the shrunk layout).
+QGroupBox *page(QWidget *window, const char *name)
+{
+    auto *p = make<QGroupBox>(window, name, 5940, 400, 5810, 4055);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+void createBufferView(Controls &c, QGroupBox *frame, int view)
+{
+    for (int k = 0; k < 2; ++k) {
+        int i = view * 2 + k;
+        c.txtBufferAddress[i] = make<QLineEdit>(frame, indexed("txtBufferAddress", i), k == 0 ? 180 : 930, 220,
+                                                k == 0 ? Design::txtBufferAddress_Width : 4455,
+                                                Design::txtBufferAddress_Height);
+        c.txtBufferAddress[i]->setReadOnly(true);
+        c.txtBufferAddress[i]->setFrame(false);
+    }
+    c.vscFile[view] = make<QScrollBar>(frame, indexed("vscFile", view), 5480, 210, Design::vscFile_Width, 3705);
+}
+
+void createProjectPage(Controls &c)
+{
+    QWidget *p = c.fra_Batch_quantity;
+    c.labBatchFileName = make<QLabel>(p, "labBatchFileName", 120, 450, 1500, 255);
+    c.comOpenBatchFile = make<QPushButton>(p, "comOpenBatchFile", 120, 950, 2300, 450);
+    c.comSaveBatchFile = make<QPushButton>(p, "comSaveBatchFile", 2550, 950, 2300, 450);
+    c.comLockOptions = make<QPushButton>(p, "comLockOptions", 120, 1550, 2300, 450);
+    c.comUnlockOptions = make<QPushButton>(p, "comUnlockOptions", 2550, 1550, 2300, 450);
+    c.Label16 = make<QLabel>(p, "Label16", 120, 2250, 5600, 255);
+    c.Label17 = make<QLabel>(p, "Label17", 120, 2550, 5600, 255);
+    c.Command1 = make<QPushButton>(p, "Command1", 120, 3000, 1300, 420);
+}
+
+// One of the two list pages: its lists, labels and the buttons of the debug monitor. Frame21
+// holds index 2 of the button arrays (and comDebugHelp(1)), Frame22 index 1 (and comDebugHelp(2)).
+void createListPage(Controls &c, QGroupBox *p, int index, int helpIndex)
+{
+    const double top = 3705;
+    c.comDebugContinue[index] = make<QPushButton>(p, indexed("comDebugContinue", index), 80, top, 900, 330);
+    c.comOpenCOM[index] = make<QPushButton>(p, indexed("comOpenCOM", index), 1050, top, 1100, 330);
+    c.imgNotOpen[index] = make<QLabel>(p, indexed("imgNotOpen", index), 2220, top + 80, 240, 240);
+    c.imgOpen[index] = make<QLabel>(p, indexed("imgOpen", index), 2220, top + 80, 240, 240);
+    c.imgOpen[index]->hide();
+    c.comDebugHelp[helpIndex] = make<QPushButton>(p, indexed("comDebugHelp", helpIndex), 2550, top, 1100, 330);
+    c.comDebugClear[index] = make<QPushButton>(p, indexed("comDebugClear", index), 3750, top, 900, 330);
+}
+
+} // namespace
+
+void createBufferPages(Controls &c, QWidget *window)
+{
+    c.TabStrip2 = make<QTabBar>(window, "TabStrip2", 5890, 100, 5910, 4405);
+    c.Frame7 = page(window, "Frame7");
+    createBufferView(c, c.Frame7, 0);
+    c.frmDataFlash = page(window, "frmDataFlash");
+    createBufferView(c, c.frmDataFlash, 1);
+    c.fraDebug = page(window, "fraDebug");
+    c.fra_Batch_quantity = page(window, "fra_Batch_quantity");
+    createProjectPage(c);
+
+    c.Frame21 = page(window, "Frame21");
+    c.lst_debug1 = make<QListWidget>(c.Frame21, "lst_debug1", 80, 580, 2705, 3155);
+    c.lst_debug2 = make<QListWidget>(c.Frame21, "lst_debug2", 2815, 580, 2905, 3155);
+    c.Label11 = make<QLabel>(c.Frame21, "Label11", 135, 135, Design::Label_Width, Design::Label_Height);
+    c.Label12 = make<QLabel>(c.Frame21, "Label12", 135, 360, Design::Label_Width, Design::Label_Height);
+    c.Label25 = make<QLabel>(c.Frame21, "Label25", 2815, 135, Design::Label_Width, Design::Label_Height);
+    c.Label24 = make<QLabel>(c.Frame21, "Label24", 2815, 360, Design::Label_Width, Design::Label_Height);
+    createListPage(c, c.Frame21, 2, 1);
+
+    c.Frame22 = page(window, "Frame22");
+    c.lst_debug3 = make<QListWidget>(c.Frame22, "lst_debug3", 0, 580, 2890, 3155);
+    c.lst_debug4 = make<QListWidget>(c.Frame22, "lst_debug4", 2935, 580, 2890, 3155);
+    c.Label15 = make<QLabel>(c.Frame22, "Label15", 0, 80, Design::Label_Width, Design::Label_Height);
+    c.Label14 = make<QLabel>(c.Frame22, "Label14", 0, 315, Design::Label_Width, Design::Label_Height);
+    c.Label26 = make<QLabel>(c.Frame22, "Label26", 2935, 80, Design::Label_Width, Design::Label_Height);
+    c.Label27 = make<QLabel>(c.Frame22, "Label27", 2935, 315, Design::Label_Width, Design::Label_Height);
+    createListPage(c, c.Frame22, 1, 2);
+    c.Frame21->hide();
+    c.Frame22->hide();
+}
+
+} // namespace ControlFactory

@@ -1,0 +1,163 @@
+// The left column of step frames, the counter row under it, and the model tree.
+
+#include "app/ControlFactory.h"
+#include "app/DesignGeometry.h"
+#include "platform/TextBox.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace ControlFactory {
+
+namespace {
+
+QStringList pins()
+{
+    return {"P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7",
+            "P3.0", "P3.1", "P3.2", "P3.3", "P3.4", "P3.5", "P3.7"};
+}
+
+// A pair of option buttons that exclude each other only within the pair.
+void pairUp(QWidget *parent, QRadioButton *a, QRadioButton *b)
+{
+    auto *group = new QButtonGroup(parent);
+    group->addButton(a);
+    group->addButton(b);
+}
+
+} // namespace
+
+void createLeftColumn(Controls &c, QWidget *window)
+{
+    const double w = Design::Column_Width;
+    // Step 1: model.
+    c.Frame1 = make<QGroupBox>(window, "Frame1", 180, 120, w, Design::Frame1_Height);
+    c.txtDevice = make<QLineEdit>(c.Frame1, "txtDevice", 120, 270, 2400, 315);
+    c.Command3 = make<QPushButton>(c.Frame1, "Command3", 2600, 240, 1100, 360);
+    for (int i = 0; i < 2; ++i)
+        c.txtISP_reange[i] = make<QLineEdit>(c.Frame1, indexed("txtISP_reange", i), 3800 + i * 850, 270, 800, 315);
+
+    // Step 2: code and data files.
+    c.Frame5 = make<QGroupBox>(window, "Frame5", 180, 880, w, Design::Frame5_Height);
+    c.Label2[0] = make<QLabel>(c.Frame5, indexed("Label2", 0), 120, 300, 1300, 255);
+    c.txtAP_FileStart = make<QLineEdit>(c.Frame5, "txtAP_FileStart", 1450, 270, 800, 315);
+    c.LabFileCheckSum = make<QLabel>(c.Frame5, "LabFileCheckSum", 2350, 300, 600, 255);
+    c.txtFileCheckSum = make<QLineEdit>(c.Frame5, "txtFileCheckSum", 2950, 270, 1150, 315);
+    c.cheClearAP_Buffer = make<QCheckBox>(c.Frame5, "cheClearAP_Buffer", 120, 630, 2400, 300);
+    c.comLoadFile = make<QPushButton>(c.Frame5, "comLoadFile", 2550, 600, 2900, 360);
+    c.cheClearDataBuffer = make<QCheckBox>(c.Frame5, "cheClearDataBuffer", 120, 990, 2400, 300);
+    c.txtDataFileStart = make<QLineEdit>(c.Frame5, "txtDataFileStart", 2550, 975, 700, 315);
+    c.txtDataFileCheckSum = make<QLineEdit>(c.Frame5, "txtDataFileCheckSum", 3300, 975, 900, 315);
+    c.comLoadDataFile = make<QPushButton>(c.Frame5, "comLoadDataFile", 4250, 960, 1200, 360);
+
+    // Step 3: port and baud limits.
+    c.Frame3 = make<QGroupBox>(window, "Frame3", 180, 2360, w, Design::Frame3_Height);
+    c.combCommPort = make<QComboBox>(c.Frame3, "combCommPort", 120, 260, 1000, 330);
+    for (int i = 1; i <= 16; ++i)
+        c.combCommPort->addItem(QStringLiteral("COM%1").arg(i));
+    c.LabMaxBaud[0] = make<QLabel>(c.Frame3, indexed("LabMaxBaud", 0), 1300, 300, 1100, 255);
+    c.cobBaudMax = make<QComboBox>(c.Frame3, "cobBaudMax", 2400, 260, 1100, 330);
+    c.cobBaudMax->addItems({"115200", "57600", "38400", "28800", "19200", "14400", "12800", "11520", "9600", "4800",
+                            "2400", "1200"});
+    c.LabMaxBaud[1] = make<QLabel>(c.Frame3, indexed("LabMaxBaud", 1), 120, 660, 4250, 255);
+    c.cobBaudMin = make<QComboBox>(c.Frame3, "cobBaudMin", 4400, 620, 1050, 330);
+    c.cobBaudMin->addItems({"9600", "4800", "2400", "1200"});
+
+    // Step 4: the first option rows and the clock gain note.
+    c.Frame2 = make<QGroupBox>(window, "Frame2", 180, 3460, w, 2050);
+    auto row = [&](std::array<QRadioButton *, 2> &opt, const char *name, double top) {
+        for (int i = 0; i < 2; ++i) {
+            opt[i] = make<QRadioButton>(c.Frame2, indexed(name, i), 120 + i * 2700, top, 2600, 300);
+            opt[i]->hide(); // the option panel shows the rows the model has
+        }
+        pairUp(c.Frame2, opt[0], opt[1]);
+    };
+    row(c.Option0, "Option0", 300);
+    row(c.Option1, "Option1", 650);
+    row(c.Option2, "Option2", 1000);
+    c.Label7 = make<QLabel>(c.Frame2, "Label7", 120, 1700, 5355, 255);
+
+    // Step 5: download, progress and the status log.
+    c.Frame6 = make<QGroupBox>(window, "Frame6", 180, 5610, w, 2550);
+    c.comDownload[0] = make<QPushButton>(c.Frame6, indexed("comDownload", 0), 120, 260, 1500, 450);
+    c.comStop_Download = make<QPushButton>(c.Frame6, "comStop_Download", 1700, 260, 1550, 450);
+    c.comDownload[1] = make<QPushButton>(c.Frame6, indexed("comDownload", 1), 3330, 260, 2055, 450);
+    c.labKbyte = make<QLabel>(c.Frame6, "labKbyte", 120, 760, 700, 210);
+    c.ProgressBar1 = make<QProgressBar>(c.Frame6, "ProgressBar1", 840, 750, 4545, 210);
+    c.ProgressBar1->setTextVisible(false);
+    c.ProgressBar1->hide();
+    c.textMsg = make<TextBox>(c.Frame6, "textMsg", 120, Design::textMsg_Top, Design::textMsg_Width, 1430);
+    c.textMsg->setReadOnly(true);
+    c.textMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Counter row.
+    c.labWrite_OK_Count = make<QLabel>(window, "labWrite_OK_Count", 120, 8245, Design::labWrite_OK_Count_Width,
+                                       Design::labWrite_OK_Count_Height);
+    c.txtWrite_OK_Count = make<QLineEdit>(window, "txtWrite_OK_Count", 1280, 8215, Design::txtWrite_OK_Count_Width,
+                                          Design::txtWrite_OK_Count_Height);
+    c.comClear_OK_Count = make<QPushButton>(window, "comClear_OK_Count", 2300, 8215, Design::comClear_OK_Count_Width,
+                                            Design::comClear_OK_Count_Height);
+    c.LabUpdataVersion = make<QLabel>(window, "LabUpdataVersion", 3200, 8245, Design::LabUpdataVersion_Width,
+                                      Design::LabUpdataVersion_Height);
+}
+
+void createModelTree(Controls &c, QWidget *window)
+{
+    c.TreeViewDevice = make<QTreeWidget>(window, "TreeViewDevice", 300, 390, 3500, 4000);
+    c.TreeViewDevice->setHeaderHidden(true);
+    c.TreeViewDevice->hide();
+}
+
+void createOptionPageSettings(Controls &c)
+{
+    QWidget *p = c.Frame12;
+    c.Label20 = make<QLabel>(p, "Label20", 120, 330, 3300, 255);
+    c.comWDT_Prescalar = make<QComboBox>(p, "comWDT_Prescalar", 3500, 290, 900, 330);
+    c.comWDT_Prescalar->addItems({"2", "4", "8", "16", "32", "64", "128", "256"});
+
+    auto *rs485 = make<QGroupBox>(p, "fra485", 120, 700, 5490, 900);
+    rs485->setTitle(QStringLiteral("RS-485"));
+    c.opt_485_pin[0] = make<QRadioButton>(rs485, indexed("opt_485_pin", 0), 120, 250, 1200, 300);
+    c.opt_485_pin[1] = make<QRadioButton>(rs485, indexed("opt_485_pin", 1), 1400, 250, 2200, 300);
+    c.comb_485_pin = make<QComboBox>(rs485, "comb_485_pin", 3700, 230, 1000, 330);
+    c.comb_485_pin->addItems(pins());
+    c.Lab_485_logic = make<QLabel>(rs485, "Lab_485_logic", 120, 590, 1250, 255);
+    c.opt_485_logic[0] = make<QRadioButton>(rs485, indexed("opt_485_logic", 0), 1400, 570, 2250, 300);
+    c.opt_485_logic[1] = make<QRadioButton>(rs485, indexed("opt_485_logic", 1), 3700, 570, 1700, 300);
+    pairUp(rs485, c.opt_485_pin[0], c.opt_485_pin[1]);
+    pairUp(rs485, c.opt_485_logic[0], c.opt_485_logic[1]);
+
+    auto *wdt = make<QGroupBox>(p, "fraExternal_WDT", 120, 1700, 5490, 620);
+    wdt->setTitle(QStringLiteral("外部看门狗"));
+    c.opt_External_WDT[0] = make<QRadioButton>(wdt, indexed("opt_External_WDT", 0), 120, 250, 1200, 300);
+    c.opt_External_WDT[1] = make<QRadioButton>(wdt, indexed("opt_External_WDT", 1), 1400, 250, 2200, 300);
+    c.comb_External_WDT = make<QComboBox>(wdt, "comb_External_WDT", 3700, 230, 1000, 330);
+    c.comb_External_WDT->addItems(pins());
+    pairUp(wdt, c.opt_External_WDT[0], c.opt_External_WDT[1]);
+
+    // Beep and re-download delay (placed again by every tool-strip switch).
+    c.Frame16 = make<QGroupBox>(p, "Frame16", 15, 2565, 5700, 420);
+    c.Label2[25] = make<QLabel>(c.Frame16, indexed("Label2", 25), 100, 110, 1450, 255);
+    c.picBeep = make<QFrame>(c.Frame16, "picBeep", 1560, 80, 2000, 300);
+    c.optBeepYes = make<QRadioButton>(c.picBeep, "optBeepYes", 0, 0, 1000, 300);
+    c.optBeepNo = make<QRadioButton>(c.picBeep, "optBeepNo", 1000, 0, 1000, 300);
+    c.Label6 = make<QLabel>(c.Frame16, "Label6", 3580, 110, 1460, 255);
+    c.comDalay_ReDownLoad = make<QComboBox>(c.Frame16, "comDalay_ReDownLoad", 5060, 60, 600, 330);
+    c.comDalay_ReDownLoad->addItems({"9", "8", "7", "6", "5", "4", "3", "2", "1"});
+    c.cekReloadFile = make<QCheckBox>(p, "cekReloadFile", 120, 3030, 2650, 300);
+    c.cekReloadFileWhileFileChange = make<QCheckBox>(p, "cekReloadFileWhileFileChange", 2850, 3030, 2800, 300);
+
+    // Lists the settings load fills start with no selection.
+    for (QComboBox *box : {c.combCommPort, c.cobBaudMin, c.comDalay_ReDownLoad, c.comb_485_pin, c.comb_External_WDT})
+        box->setCurrentIndex(-1);
+}
+
+} // namespace ControlFactory

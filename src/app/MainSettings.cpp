@@ -1,0 +1,203 @@
+#include "app/MainSettings.h"
+#include "devices/Devices.h"
+
+#include "app/SettingsRules.h"
+#include "app/WidgetTwips.h"
+#include "platform/SettingsStore.h"
+#include "platform/WindowTimer.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace {
+
+const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
+const QString kSettings = QStringLiteral("Settings");
+
+QString get(const char *key, const QString &def)
+{
+    return SettingsStore::GetSetting(kApp, kSettings, QString::fromUtf8(key), def);
+}
+
+void put(const char *key, const QString &value)
+{
+    SettingsStore::SaveSetting(kApp, kSettings, QString::fromUtf8(key), value);
+}
+
+// Sets a list index when the list takes it; any other index leaves the list as it was.
+void setIndex(QComboBox *box, std::optional<int> index)
+{
+    if (index && SettingsRules::index_fits(*index, box->count()))
+        box->setCurrentIndex(*index);
+}
+
+// A pair of option buttons from a stored Boolean: True selects the first, False the second; a
+// text that does not read leaves the pair, and then a pair without its first selected gets the
+// second.
+void setPair(const std::array<QRadioButton *, 2> &pair, const QString &text)
+{
+    if (auto v = SettingsRules::read_boolean(text))
+        pair[*v ? 0 : 1]->setChecked(true);
+    if (!pair[0]->isChecked())
+        pair[1]->setChecked(true);
+}
+
+// The tree node keyed `key` (its data, or its text when it holds none).
+QTreeWidgetItem *findNode(QTreeWidget *tree, const QString &key)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QVariant data = (*it)->data(0, Qt::UserRole);
+        if ((data.isValid() ? data.toString() : (*it)->text(0)) == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MainSettings::MainSettings(Form &form, QObject *parent) : QObject(parent), f(form) {}
+
+void MainSettings::arm()
+{
+    f.c.Timer3->setEnabled(true);
+}
+
+void MainSettings::load_model(const QString &name)
+{
+    Controls &c = f.c;
+    const ShellHooks &h = f.app.hooks;
+    const QString fallback = QString::fromLatin1(kDefaultModel);
+    // The stored model is the model in use; the tree's click (or, for a model that is not in the
+    // tree, the model set-up) makes it current.
+    c.txtDevice->setText(name);
+    if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, name)) {
+        c.TreeViewDevice->setCurrentItem(node);
+        f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
+        return;
+    }
+    if (!h.set_up_model_UI || !h.set_up_model_UI().isEmpty())
+        return;
+    // Not a known model: the default one.
+    c.txtDevice->setText(fallback);
+    if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, fallback))
+        c.TreeViewDevice->setCurrentItem(node);
+    f.sub.devices->TreeViewDevice_Click();
+}
+
+void MainSettings::load_main_settings()
+{
+    using namespace SettingsRules;
+    Controls &c = f.c;
+    const ShellHooks &h = f.app.hooks;
+
+    load_model(get("DeviceProducts", QString::fromLatin1(kDefaultModel)));
+
+    const SafetyLock lock = decode_safety_lock(get("安全锁", QStringLiteral("2")));
+    if (lock.Option0)
+        c.Option0[0]->setChecked(true);
+    if (lock.Option1)
+        c.Option1[0]->setChecked(true);
+    if (lock.Option2)
+        c.Option2[0]->setChecked(true);
+
+    // "FilePath" is read by the file dialogs themselves.
+
+    setIndex(c.combCommPort, leading_number_index(get("COM_port", QStringLiteral("0"))));
+    if (c.combCommPort->currentIndex() < 0)
+        c.combCommPort->setCurrentIndex(0);
+    setIndex(c.cobBaudMin, leading_number_index(get("BaudMin", QStringLiteral("2"))));
+
+    if (get("BeepYesNo", QStringLiteral("True")) == QLatin1String("True"))
+        c.optBeepYes->setChecked(true);
+    else
+        c.optBeepNo->setChecked(true);
+
+    setIndex(c.comDalay_ReDownLoad, integer_index(get("Dalay_ReDownLoad", QStringLiteral("4"))));
+    if (c.comb_WDT->currentText().isEmpty())
+        c.comb_WDT->setCurrentIndex(0);
+    c.txtWrite_OK_Count->setText(get("Write_OK_Count", QStringLiteral("0")));
+
+    // Selecting an option button runs its click handler, which enables or disables the pin list
+    // that goes with it; Qt raises no such click for a change made by program, so it is called.
+    setPair(c.opt_485_pin, get("pin_for_485", QStringLiteral("1")));
+    ShellHooks::call(h.opt_485_pin_Click, 0);
+    setIndex(c.comb_485_pin, integer_index(get("pin_address_for_485", QStringLiteral("0"))));
+    setPair(c.opt_485_logic, get("logic_of_control_485", QStringLiteral("1")));
+    setPair(c.opt_External_WDT, get("pin_External_WDT", QStringLiteral("1")));
+    ShellHooks::call(h.opt_External_WDT_Click, 0);
+    setIndex(c.comb_External_WDT, integer_index(get("pin_address_External_WDT", QStringLiteral("1"))));
+}
+
+void MainSettings::save_main_settings()
+{
+    Controls &c = f.c;
+    const ShellHooks &h = f.app.hooks;
+    auto index = [](const QComboBox *box) { return QString::number(box->currentIndex()); };
+
+    // The model in use, whether or not the tree holds it.
+    const QString model = c.txtDevice->text().trimmed();
+    put("DeviceProducts", model.isEmpty() ? QString::fromLatin1(kDefaultModel) : model);
+    put("安全锁", QString::number(SettingsRules::encode_safety_lock(c.Option0[0]->isChecked(), c.Option1[0]->isChecked(),
+                                                                  c.Option2[0]->isChecked())));
+    put("fillbyte", QStringLiteral("00"));
+    put("COM_port", index(c.combCommPort));
+    put("BaudMin", index(c.cobBaudMin));
+    f.sub.devices->show_ISP_range();
+    ShellHooks::call(h.save_user_code_port_settings);
+    ShellHooks::call(h.save_ISP_demo_port_settings);
+    ShellHooks::call(h.save_terminal_settings);
+    put("BeepYesNo", vb::CStrBool(vb::fromBool(c.optBeepYes->isChecked())));
+    put("Dalay_ReDownLoad", index(c.comDalay_ReDownLoad));
+    put("Write_OK_Count", c.txtWrite_OK_Count->text().trimmed());
+    put("pin_for_485", vb::CStrBool(vb::fromBool(c.opt_485_pin[0]->isChecked())));
+    put("pin_address_for_485", index(c.comb_485_pin));
+    put("logic_of_control_485", vb::CStrBool(vb::fromBool(c.opt_485_logic[0]->isChecked())));
+    put("pin_External_WDT", vb::CStrBool(vb::fromBool(c.opt_External_WDT[0]->isChecked())));
+    put("pin_address_External_WDT", index(c.comb_External_WDT));
+    put("WDT_Prescalar", index(c.comWDT_Prescalar));
+    emit saved();
+}
+
+void MainSettings::save_window_position(QWidget *window)
+{
+    if (window->isMinimized() || window->isMaximized())
+        return;
+    const QRect g = window->geometry();
+    put("MainLeft", QString::number(WidgetTwips::fromPixels(window, g.x())));
+    put("MainTop", QString::number(WidgetTwips::fromPixels(window, g.y())));
+    put("MainWidth", QString::number(WidgetTwips::fromPixels(window, g.width())));
+    put("MainHeight", QString::number(WidgetTwips::fromPixels(window, g.height())));
+}
+
+void MainSettings::Timer3_Timer()
+{
+    f.c.Timer3->setEnabled(false);
+    save_main_settings();
+    ShellHooks::call(f.app.hooks.opt_485_pin_Click, 0);
+    ShellHooks::call(f.app.hooks.opt_External_WDT_Click, 0);
+}
+
+void MainSettings::connect_arming()
+{
+    Controls &c = f.c;
+    for (QComboBox *box : {c.combCommPort, c.cobBaudMin, c.comDalay_ReDownLoad, c.comb_485_pin, c.comb_External_WDT})
+        connect(box, &QComboBox::currentIndexChanged, this, &MainSettings::arm);
+    for (QRadioButton *b : {c.optBeepYes, c.optBeepNo, c.opt_485_pin[0], c.opt_485_pin[1], c.opt_485_logic[0],
+                            c.opt_485_logic[1], c.opt_External_WDT[0], c.opt_External_WDT[1], c.Option0[0],
+                            c.Option0[1], c.Option1[0], c.Option1[1], c.Option2[0], c.Option2[1]})
+        connect(b, &QRadioButton::toggled, this, &MainSettings::arm);
+    connect(c.txtWrite_OK_Count, &QLineEdit::textChanged, this, &MainSettings::arm);
+    // The port list also arms on focus in and out, changed or not.
+    c.combCommPort->installEventFilter(this);
+}
+
+bool MainSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == f.c.combCommPort && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        arm();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,256 @@
+#include "app/MainSettings.h"
+#include "app/MainWindow.h"
+#include "app/SettingsRules.h"
+#include "platform/SettingsStore.h"
+#include "platform/WindowTimer.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
+
+QString stored(const char *key)
+{
+    return SettingsStore::GetSetting(kApp, "Settings", QString::fromUtf8(key), "<absent>");
+}
+
+void store(const char *key, const QString &value)
+{
+    SettingsStore::SaveSetting(kApp, "Settings", QString::fromUtf8(key), value);
+}
+
+struct KeyValue {
+    const char *key;
+    const char *value;
+};
+
+// Every main key as the first save after a start with an empty store writes it.
+// clang-format off
+const KeyValue kFirstSave[] = {
+    // key                         value
+    {"DeviceProducts",             "QMK25C84RC"},
+    {"安全锁",                      "2"},
+    {"fillbyte",                   "00"},
+    {"COM_port",                   "0"},
+    {"BaudMin",                    "2"},
+    {"BeepYesNo",                  "True"},
+    {"Dalay_ReDownLoad",           "4"},
+    {"Write_OK_Count",             "0"},
+    {"pin_for_485",                "True"},
+    {"pin_address_for_485",        "0"},
+    {"logic_of_control_485",       "True"},
+    {"pin_External_WDT",           "True"},
+    {"pin_address_External_WDT",   "1"},
+    {"WDT_Prescalar",              "7"},
+};
+
+// A store of non-default values, each in the form the save writes back.
+const KeyValue kNonDefault[] = {
+    // key                         value
+    {"DeviceProducts",             "QMK49C8148"},
+    {"安全锁",                      "5"},
+    {"COM_port",                   "15"},
+    {"BaudMin",                    "3"},
+    {"BeepYesNo",                  "False"},
+    {"Dalay_ReDownLoad",           "8"},
+    {"Write_OK_Count",             "1234"},
+    {"pin_for_485",                "False"},
+    {"pin_address_for_485",        "14"},
+    {"logic_of_control_485",       "False"},
+    {"pin_External_WDT",           "False"},
+    {"pin_address_External_WDT",   "9"},
+};
+// clang-format on
+
+struct SettingsFixture : ::testing::Test {
+    void SetUp() override { testenv::clearSettings(); }
+
+    // Opens the window and waits for the save that start-up itself schedules.
+    std::unique_ptr<MainWindow> openAndSettle(int *saves = nullptr)
+    {
+        auto w = std::make_unique<MainWindow>();
+        QSignalSpy spy(&w->settings(), &MainSettings::saved);
+        EXPECT_TRUE(testenv::waitUntil([&] { return spy.count() > 0; }, 2000));
+        testenv::pump(700); // no second save follows
+        if (saves)
+            *saves = static_cast<int>(spy.count());
+        return w;
+    }
+
+    // Opens the window and saves at once, as the tick would.
+    std::unique_ptr<MainWindow> openAndSave()
+    {
+        auto w = std::make_unique<MainWindow>();
+        w->settings().Timer3_Timer();
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFixture, EmptyStoreGivesEveryDefaultAndStartUpSavesOnce)
+{
+    int saves = 0;
+    auto w = openAndSettle(&saves);
+    EXPECT_EQ(saves, 1);
+    const Controls &c = w->form().c;
+    EXPECT_EQ(c.txtDevice->text(), "QMK25C84RC");
+    EXPECT_EQ(c.combCommPort->currentText(), "COM1");
+    EXPECT_EQ(c.cobBaudMin->currentText(), "2400");
+    EXPECT_TRUE(c.optBeepYes->isChecked());
+    EXPECT_EQ(c.comDalay_ReDownLoad->currentText(), "5");
+    EXPECT_EQ(c.txtWrite_OK_Count->text(), "0");
+    EXPECT_TRUE(c.opt_485_pin[0]->isChecked());
+    EXPECT_EQ(c.comb_485_pin->currentText(), "P1.0");
+    EXPECT_TRUE(c.opt_485_logic[0]->isChecked());
+    EXPECT_TRUE(c.opt_External_WDT[0]->isChecked());
+    EXPECT_EQ(c.comb_External_WDT->currentText(), "P1.1");
+    EXPECT_EQ(c.comb_WDT->currentText(), "P0.0");
+    EXPECT_TRUE(c.Option1[0]->isChecked()); // "安全锁" 2
+    for (const auto &kv : kFirstSave)
+        EXPECT_EQ(stored(kv.key), QString::fromUtf8(kv.value)) << kv.key;
+}
+
+TEST_F(SettingsFixture, EveryKeyRoundTrips)
+{
+    for (const auto &kv : kNonDefault)
+        store(kv.key, QString::fromUtf8(kv.value));
+    auto w = openAndSave();
+    const Controls &c = w->form().c;
+    // A model the tree does not hold stays the model in use.
+    EXPECT_EQ(c.txtDevice->text(), "QMK49C8148");
+    EXPECT_EQ(c.combCommPort->currentText(), "COM16");
+    EXPECT_EQ(c.cobBaudMin->currentText(), "1200");
+    EXPECT_TRUE(c.optBeepNo->isChecked());
+    EXPECT_EQ(c.comDalay_ReDownLoad->currentText(), "1");
+    EXPECT_TRUE(c.opt_485_pin[1]->isChecked());
+    EXPECT_EQ(c.comb_485_pin->currentText(), "P3.7");
+    EXPECT_TRUE(c.opt_485_logic[1]->isChecked());
+    EXPECT_TRUE(c.opt_External_WDT[1]->isChecked());
+    EXPECT_EQ(c.comb_External_WDT->currentText(), "P3.1");
+    for (const auto &kv : kNonDefault)
+        EXPECT_EQ(stored(kv.key), QString::fromUtf8(kv.value)) << kv.key;
+}
+
+TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
+{
+    struct Case {
+        const char *key;
+        const char *value;
+        const char *savedAs;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // key                        stored    written back
+        {"COM_port",                  "40",     "0"},   // beyond the 16 ports: the unselected list gets COM1
+        {"COM_port",                  "abc",    "0"},   // no leading number reads 0
+        {"COM_port",                  "-7",     "0"},
+        {"BaudMin",                   "9",      "-1"},  // left unselected, as the list was
+        {"BaudMin",                   "1e9",    "-1"},
+        {"Dalay_ReDownLoad",          "x",      "-1"},
+        {"BeepYesNo",                 "true",   "False"}, // only "True" exactly means a beep
+        {"pin_for_485",               "maybe",  "False"}, // first button left clear: the second
+        {"pin_for_485",               "0",      "False"},
+        {"pin_for_485",               "-3",     "True"},
+        {"pin_address_for_485",       "15",     "-1"},
+        {"pin_address_External_WDT",  "",       "-1"},
+        {"安全锁",                     "zz",     "0"},
+        {"DeviceProducts",            "",       "QMK25C84RC"},
+    };
+    // clang-format on
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.key) + " = " + k.value);
+        testenv::clearSettings();
+        store(k.key, QString::fromUtf8(k.value));
+        auto w = openAndSave();
+        EXPECT_EQ(stored(k.key), QString::fromUtf8(k.savedAs));
+    }
+}
+
+TEST_F(SettingsFixture, SafetyLockSelectsOnlyTheRowsOfItsBits)
+{
+    struct Case {
+        const char *text;
+        bool option0, option1, option2;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // text  Option0 Option1 Option2
+        {"5",    true,   false,  true},
+        {"9",    true,   false,  true},   // above 3 selects Option0, then the two low bits count
+        {"2",    false,  true,   false},
+        {"7",    true,   true,   true},
+        {"3x",   false,  true,   true},   // the leading number
+        {"",     false,  false,  false},
+        {"-1",   false,  true,   true},
+    };
+    // clang-format on
+    for (const Case &k : cases) {
+        auto s = SettingsRules::decode_safety_lock(k.text);
+        EXPECT_EQ(s.Option0, k.option0) << k.text;
+        EXPECT_EQ(s.Option1, k.option1) << k.text;
+        EXPECT_EQ(s.Option2, k.option2) << k.text;
+    }
+
+    // On the window: "5" selects the first buttons of Option0 and Option2 and leaves Option1.
+    store("安全锁", "5");
+    auto w = openAndSave();
+    const Controls &c = w->form().c;
+    EXPECT_TRUE(c.Option0[0]->isChecked());
+    EXPECT_FALSE(c.Option1[0]->isChecked());
+    EXPECT_TRUE(c.Option2[0]->isChecked());
+    EXPECT_EQ(stored("安全锁"), "5");
+}
+
+TEST_F(SettingsFixture, EveryChangeArmsOneDeferredWrite)
+{
+    auto w = openAndSettle();
+    Controls &c = w->form().c;
+    QSignalSpy spy(&w->settings(), &MainSettings::saved);
+
+    // Several changes of different controls before the tick: one write.
+    c.combCommPort->setCurrentIndex(3);
+    c.cobBaudMin->setCurrentIndex(0);
+    c.optBeepNo->setChecked(true);
+    c.comDalay_ReDownLoad->setCurrentIndex(0);
+    c.comb_External_WDT->setCurrentIndex(5);
+    EXPECT_TRUE(c.Timer3->Enabled());
+    EXPECT_TRUE(testenv::waitUntil([&] { return spy.count() > 0; }, 2000));
+    testenv::pump(700);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(stored("COM_port"), "3");
+    EXPECT_EQ(stored("BaudMin"), "0");
+    EXPECT_EQ(stored("BeepYesNo"), "False");
+    EXPECT_EQ(stored("Dalay_ReDownLoad"), "0");
+    EXPECT_EQ(stored("pin_address_External_WDT"), "5");
+
+    // Each setting control alone arms the save, on a click as much as on any other change.
+    struct Change {
+        const char *what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"beep on", [&] { c.optBeepYes->setChecked(true); }},
+        {"RS-485 pin", [&] { c.opt_485_pin[1]->setChecked(true); }},
+        {"RS-485 logic", [&] { c.opt_485_logic[1]->setChecked(true); }},
+        {"RS-485 pin list", [&] { c.comb_485_pin->setCurrentIndex(2); }},
+        {"watchdog", [&] { c.opt_External_WDT[1]->setChecked(true); }},
+        {"count", [&] { c.txtWrite_OK_Count->setText("7"); }},
+        {"port list focus", [&] {
+             QFocusEvent in(QEvent::FocusIn);
+             QCoreApplication::sendEvent(c.combCommPort, &in);
+         }},
+    };
+    for (const Change &ch : changes) {
+        c.Timer3->setEnabled(false);
+        ch.apply();
+        EXPECT_TRUE(c.Timer3->Enabled()) << ch.what;
+    }
+}

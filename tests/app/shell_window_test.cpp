@@ -1,0 +1,300 @@
+#include "app/Beeps.h"
+#include "app/CaptionTables.h"
+#include "app/Captions.h"
+#include "app/FormLayout.h"
+#include "app/HardwareNotes.h"
+#include "app/HardwareNotesText.h"
+#include "app/LayoutGeometry.h"
+#include "app/MainWindow.h"
+#include "app/SplitterShrink.h"
+#include "app/TabStrips.h"
+#include "app/WidgetTwips.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextBox.h"
+#include "support/TestEnv.h"
+
+#include "platform/WindowTimer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShellWindow : ::testing::Test {
+    void SetUp() override
+    {
+        testenv::clearSettings();
+        w = std::make_unique<MainWindow>();
+        w->show();
+    }
+    void TearDown() override { Dialogs::resetHandlers(); }
+    Controls &c() { return w->form().c; }
+    std::unique_ptr<MainWindow> w;
+};
+
+// The page each tab shows, by position.
+const char *const kToolPages[] = {"Frame12", "Frame8",  "Frame18",          "Frame4", "fraAuto_Increase",
+                                  "Frame11", "Frame9", "fraAboutHardWare", "Frame10"};
+const char *const kBufferPages[] = {"Frame7", "frmDataFlash", "fraDebug", "fra_Batch_quantity"};
+
+// The names of the strip's pages that are not hidden.
+template <std::size_t N>
+QStringList shownPages(MainWindow &w, const char *const (&pages)[N])
+{
+    QStringList shown;
+    for (const char *name : pages)
+        if (!w.findChild<QWidget *>(name)->isHidden())
+            shown << name;
+    return shown;
+}
+
+} // namespace
+
+TEST_F(ShellWindow, TabsShowTheirPageAndUnavailableTabsSwitchNothing)
+{
+    // Every tab of either strip shows its page and only that one.
+    for (int i = 0; i < 9; ++i) {
+        c().TabStrip1->setCurrentIndex(i);
+        EXPECT_EQ(shownPages(*w, kToolPages), QStringList{kToolPages[i]}) << i;
+        EXPECT_EQ(WidgetTwips::rectOf(c().Frame16).Top, 2565);
+    }
+    for (int i : {1, 2, 3, 0}) {
+        c().TabStrip2->setCurrentIndex(i);
+        EXPECT_EQ(shownPages(*w, kBufferPages), QStringList{kBufferPages[i]}) << i;
+    }
+    EXPECT_TRUE(c().Frame21->isHidden());
+    EXPECT_TRUE(c().Frame22->isHidden());
+
+    // A "_no_" tab keeps the page that was shown and does not stay selected.
+    c().TabStrip1->setCurrentIndex(4);
+    TabStrips::set_tab_caption(c().TabStrip1, "TJXZ", "_no_");
+    c().TabStrip1->setCurrentIndex(TabStrips::tab_index(c().TabStrip1, "TJXZ"));
+    EXPECT_EQ(c().TabStrip1->currentIndex(), 4);
+    EXPECT_EQ(shownPages(*w, kToolPages), QStringList{"fraAuto_Increase"});
+
+    c().TabStrip2->setCurrentIndex(3);
+    TabStrips::set_tab_caption(c().TabStrip2, "EEPROM_File", "_no_");
+    c().TabStrip2->setCurrentIndex(1);
+    EXPECT_EQ(c().TabStrip2->currentIndex(), 3);
+    EXPECT_EQ(shownPages(*w, kBufferPages), QStringList{"fra_Batch_quantity"});
+
+    // Called directly, the tool strip's handler shows the selected tab's page again and puts
+    // Frame16 back where it belongs.
+    c().Frame8->show();
+    WidgetTwips::place(c().Frame16, {0, 0, 100, 100});
+    w->tabs().TabStrip1_Click();
+    EXPECT_EQ(shownPages(*w, kToolPages), QStringList{"fraAuto_Increase"});
+    auto f16 = WidgetTwips::rectOf(c().Frame16);
+    EXPECT_EQ(f16.Left, 15);
+    EXPECT_EQ(f16.Height, 420);
+    EXPECT_EQ(f16.Width, WidgetTwips::rectOf(c().Frame12).Width - 30);
+}
+
+TEST_F(ShellWindow, WidgetsStandWhereTheGeometrySaysAtTheDefaultSize)
+{
+    ASSERT_EQ(WidgetTwips::rectOf(w.get()).Width, 12000);
+    auto l = Layout::Form_Resize(12000, 9045, false);
+    auto px = [&](const Layout::TwipRect &r) {
+        return QRect(WidgetTwips::toPixels(w.get(), r.Left), WidgetTwips::toPixels(w.get(), r.Top),
+                     WidgetTwips::toPixels(w.get(), r.Left + r.Width) - WidgetTwips::toPixels(w.get(), r.Left),
+                     WidgetTwips::toPixels(w.get(), r.Top + r.Height) - WidgetTwips::toPixels(w.get(), r.Top));
+    };
+    EXPECT_EQ(c().Frame6->geometry(), px(l.Frame6));
+    EXPECT_EQ(c().textMsg->geometry(), px(l.textMsg));
+    EXPECT_EQ(c().Picture1->geometry(), px(l.Picture1));
+    EXPECT_EQ(c().Frame8->geometry(), px(l.Frame8));
+    EXPECT_EQ(c().Frame7->geometry(), px(l.tabs.Frame7));
+    EXPECT_EQ(c().vscFile[1]->geometry().topLeft(), px(l.tabs.vscFile0).topLeft());
+    EXPECT_EQ(c().txtBufferAddress[3]->geometry(), px(l.tabs.txtBufferAddress1));
+    EXPECT_EQ(c().labWrite_OK_Count->geometry(), px(l.labWrite_OK_Count));
+    EXPECT_EQ(c().TabStrip2->geometry().topLeft(), px(l.tabs.TabStrip2).topLeft());
+
+    // Below the minimum size the window is 1000 by 800 twips.
+    w->resize(WidgetTwips::toPixels(w.get(), 900), WidgetTwips::toPixels(w.get(), 700));
+    testenv::pump(50);
+    EXPECT_EQ(w->size(), QSize(WidgetTwips::toPixels(w.get(), 1000), WidgetTwips::toPixels(w.get(), 800)));
+}
+
+TEST_F(ShellWindow, SplitterDragClampsTheBarAndSavesThePanelWidth)
+{
+    c().TabStrip2->setCurrentIndex(2);
+    WidgetTwips::place(c().fraDebug, {0, 0, 6000, 4000});
+    WidgetTwips::place(c().ImgSplitter, {0, 200, 60, 1800});
+    auto saved = [] {
+        return SettingsStore::GetSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "Frame24_Width");
+    };
+
+    // Moving over the handle without a press saves nothing.
+    w->splitter().ImgSplitter_MouseMove(3000);
+    EXPECT_EQ(saved(), "");
+
+    w->splitter().ImgSplitter_MouseDown();
+    EXPECT_FALSE(c().picSplitter->isHidden());
+    struct Step {
+        double x;
+        double barLeft;
+        const char *width;
+    };
+    const Step steps[] = {{10, 20, "5980"}, {5950, 5950, "100"}, {5951, 5980, "100"}, {3000, 3000, "3000"}};
+    for (const Step &s : steps) {
+        w->splitter().ImgSplitter_MouseMove(s.x);
+        EXPECT_NEAR(WidgetTwips::rectOf(c().picSplitter).Left, s.barLeft, 15) << s.x;
+        EXPECT_EQ(saved(), s.width) << s.x;
+        EXPECT_EQ(QString::number(w->form().app.Debug_Panel_Width), s.width) << s.x;
+    }
+    w->splitter().ImgSplitter_MouseUp();
+    EXPECT_TRUE(c().picSplitter->isHidden());
+    EXPECT_EQ(w->form().app.Splitter_Dragging, vb::False);
+    EXPECT_NEAR(WidgetTwips::rectOf(c().ImgSplitter).Left, 3000, 15);
+
+    // A handle too small for the bar's insets gives the bar an empty size, not a negative one.
+    WidgetTwips::place(c().ImgSplitter, {100, 200, 15, 30});
+    w->splitter().ImgSplitter_MouseDown();
+    EXPECT_EQ(c().picSplitter->height(), 0);
+    w->splitter().ImgSplitter_MouseUp();
+}
+
+TEST_F(ShellWindow, ShrinkAndResumeRestoreTheFullGeometry)
+{
+    auto &app = w->form().app;
+    struct Case {
+        double width;
+        double shrunkWidth;
+    };
+    // The second case is clipped by the 1000-twip minimum width.
+    const Case cases[] = {{12000, 6105}, {6000, 1005}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.width);
+        w->resize(WidgetTwips::toPixels(w.get(), k.width), w->height());
+        testenv::pump(20);
+        const QRect full = w->geometry();
+
+        c().comMastWindow->click();
+        EXPECT_EQ(app.Window_Shrunk, vb::True);
+        EXPECT_EQ(c().comMastWindow->text(), "恢复主窗体");
+        EXPECT_NEAR(w->layout().windowWidth(), std::max(k.shrunkWidth, 1000.0), 15);
+        EXPECT_EQ(w->geometry().right(), full.right()); // the right edge stays
+        EXPECT_TRUE(c().txtWrite_OK_Count->isHidden());
+        EXPECT_TRUE(c().comClear_OK_Count->isHidden());
+        EXPECT_FALSE(c().labWrite_OK_Count->isHidden());
+        EXPECT_EQ(WidgetTwips::rectOf(c().TabStrip2).Left, 0);
+
+        c().comMastWindow->click();
+        EXPECT_EQ(app.Window_Shrunk, vb::False);
+        EXPECT_EQ(c().comMastWindow->text(), "收缩主窗体");
+        EXPECT_EQ(w->geometry(), full);
+        EXPECT_FALSE(c().txtWrite_OK_Count->isHidden());
+        EXPECT_NEAR(WidgetTwips::rectOf(c().TabStrip2).Left, 5890, 15);
+    }
+}
+
+TEST_F(ShellWindow, ProgressBarPlaces)
+{
+    auto &s = w->splitter();
+    s.place_progress_bar("DOWN LOAD");
+    EXPECT_FALSE(c().ProgressBar1->isHidden());
+    EXPECT_NEAR(WidgetTwips::rectOf(c().ProgressBar1).Left, 840, 15);
+    EXPECT_NEAR(WidgetTwips::rectOf(c().ProgressBar1).Width, 4545, 15);
+    s.place_progress_bar("FILL GRID");
+    EXPECT_NEAR(WidgetTwips::rectOf(c().ProgressBar1).Left, 1440, 15);
+    EXPECT_NEAR(WidgetTwips::rectOf(c().ProgressBar1).Width, 3945, 15);
+    c().labKbyte->setText("12 K");
+    s.place_progress_bar("download");
+    EXPECT_FALSE(c().ProgressBar1->isHidden());
+    s.place_progress_bar("HIDE");
+    EXPECT_TRUE(c().ProgressBar1->isHidden());
+    EXPECT_EQ(c().labKbyte->text(), "");
+}
+
+TEST_F(ShellWindow, HardwareNotesReplaceTheLogForFamiliesTwoToSeven)
+{
+    const QString before = QStringLiteral("earlier\r\nlines");
+    for (int family = 0; family <= 7; ++family) {
+        for (bool fixed : {false, true}) {
+            c().textMsg->setText(before);
+            w->hardwareNotes().show_for_model(family, fixed);
+            const bool shown = family >= 2 && !fixed;
+            EXPECT_EQ(c().textMsg->Text() != before, shown) << family << fixed;
+        }
+    }
+    w->hardwareNotes().show_hardware_notes();
+    const QString chinese = c().textMsg->Text();
+    EXPECT_TRUE(chinese.startsWith("    单片机出厂时的缺省设置是“P1.0,P1.1”与下载无关，\r\nP3.0/RxD"));
+    EXPECT_TRUE(chinese.endsWith("\r\n\r\n    大部分用户选择单片机出厂时的缺省设置\r\n        ——“P1.0,P1.1”与下载无关就可以了。"));
+    EXPECT_EQ(chinese.count("\r\n"), 36);
+
+    w->form().app.English_Mode = 1;
+    w->hardwareNotes().show_hardware_notes();
+    const QString english = c().textMsg->Text();
+    EXPECT_TRUE(english.startsWith("The default factory configuration is described as \r\nfollowing."));
+    EXPECT_TRUE(english.contains("\r\nshorten the running time under 50?s from the ISP \r\n"));
+    EXPECT_TRUE(english.endsWith("option in 'Cold Start P1.0, P1.1 next time'\r\n"));
+    EXPECT_EQ(english.count("\r\n"), 47);
+}
+
+TEST_F(ShellWindow, CaptionsInBothLanguages)
+{
+    auto &app = w->form().app;
+    // Chinese: the design captions, and the toggling captions agree with them.
+    EXPECT_EQ(app.Caption_Open_COM, "打开串口");
+    EXPECT_EQ(app.Caption_Shrink, c().comMastWindow->text());
+    EXPECT_EQ(c().Frame1->title(), "Step1/步骤1: Select MCU Type  选择单片机型号");
+    EXPECT_EQ(c().TabStrip1->tabText(2), "脱机下载");
+    EXPECT_TRUE(w->windowTitle().startsWith("QMK-ISP.exe"));
+    EXPECT_TRUE(w->windowTitle().contains("Ver:"));
+
+    // Every caption row names a control of the window.
+    for (auto rows : {CaptionTables::english_caption_rows(), CaptionTables::frame_english_rows(),
+                      CaptionTables::design_only_rows()})
+        for (const auto &r : rows)
+            EXPECT_NE(w->captions().control(r.control), nullptr) << r.control;
+
+    // English: switched once; a resize changes no caption.
+    app.English_Mode = 1;
+    w->captions().set_caption_strings();
+    w->captions().apply_English_captions();
+    for (auto *b : c().comOpenCOM)
+        EXPECT_EQ(b->text(), "Open COM");
+    EXPECT_EQ(c().comSpreadAutoSend->text(), "Round Send");
+    EXPECT_EQ(c().comAutoSend->text(), "Repeet Send");
+    EXPECT_EQ(c().comMastWindow->text(), "Shrink");
+    EXPECT_EQ(c().cheClearDataBuffer->text(), "Clear Buffer to 0");
+    EXPECT_EQ(c().labBatchFileName->text(), "Project Nam");
+    for (QLabel *l : {c().LabLock[15], c().LabLock[16], c().Label16, c().Label17})
+        EXPECT_EQ(l->text(), "");
+    EXPECT_EQ(c().Frame1->title(), "Step 1: Select MCU Type."); // the step frames' rows come last
+    EXPECT_EQ(c().cekReloadFileWhileFileChange->text(), "automatically  download while file change");
+    EXPECT_EQ(c().TabStrip1->tabText(2), "Off-Line Download");
+    EXPECT_EQ(c().TabStrip2->tabText(2), "SerialDebug");
+
+    c().textMsg->setText("log");
+    c().Frame1->setTitle("kept");
+    w->resize(w->width() + 30, w->height());
+    testenv::pump(20);
+    EXPECT_EQ(c().Frame1->title(), "kept");
+    EXPECT_EQ(c().textMsg->Text(), "log");
+}
+
+TEST_F(ShellWindow, BeepTimesSoundsEachBeepWithItsGap)
+{
+    int beeps = 0;
+    Dialogs::setBeepHandler([&] { ++beeps; });
+    bool ranMeanwhile = false;
+    QTimer::singleShot(50, [&] { ranMeanwhile = true; });
+    w->beeps().beep_times(3);
+    EXPECT_EQ(beeps, 3);
+    EXPECT_TRUE(ranMeanwhile); // the event loop runs during the gaps
+    EXPECT_FALSE(c().Timer_beep->Enabled());
+    w->beeps().beep_times(0);
+    w->beeps().beep_times(-2);
+    EXPECT_EQ(beeps, 3);
+}
