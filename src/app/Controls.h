@@ -4,6 +4,8 @@
 
 #include <array>
 
+class HexViewBox;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -90,6 +92,26 @@ struct Controls {
     QPushButton *comDebugSend = nullptr;
     QPushButton *comAutoSend = nullptr;
     QLabel *ImgSplitter = nullptr;
+
+    // Buffers and code files: hex views, store page, file watch, data-buffer auto-increment.
+    HexViewBox *txtBuffer = nullptr;     // code view, rendered out of sight
+    HexViewBox *txtBuffer2 = nullptr;    // code view the operator sees and edits
+    HexViewBox *txtDataFlash1 = nullptr; // data view, rendered out of sight
+    HexViewBox *tetDataFlash2 = nullptr; // data view the operator sees and edits
+    QGroupBox *Frame9 = nullptr;         // store page
+    QLineEdit *txt_Start_Address = nullptr;
+    QLineEdit *txt_length = nullptr;
+    QCheckBox *cekReloadFileWhileFileChange = nullptr;  // reload and download
+    QCheckBox *cekReloadFileWhileFileChange1 = nullptr; // reload, user command and download
+    QGroupBox *frmAP_FileIncrease = nullptr;
+    QGroupBox *frmDtat_FileIncrease = nullptr;
+    QCheckBox *cheData_Auto_Increase = nullptr;
+    std::array<QLineEdit *, 4> texData_Auto_Increase{};
+    std::array<QRadioButton *, 3> optData_Auto_Increase{};
+    QButtonGroup *grpAuto_Increase = nullptr;      // keeps each group's format options exclusive
+    QButtonGroup *grpData_Auto_Increase = nullptr;
+    WindowTimer *Timer11 = nullptr; // 20000 ms: lifetime of the hex-editing confirmation
+    WindowTimer *Timer12 = nullptr; // 1000 ms: the code file watch
 
     // Timers (500 ms each unless noted).
     WindowTimer *Timer3 = nullptr;      // deferred settings save

@@ -1,11 +1,14 @@
 #include "app/MainWindow.h"
 
 #include "app/Shell.h"
+#include "buffers/Buffers.h"
+#include "buffers/HexViewBox.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,11 +47,15 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     Dialogs::setParentWindow(this);
     createControls();
+    createBufferControls();
     m_serial = new SerialControl(this);
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
+    m_buffers = new Buffers(m_form, this);
     wireEvents();
+    wireBufferEvents();
     m_shell->Form_Load();
+    m_buffers->startUp();
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,6 +152,101 @@ void MainWindow::wireEvents()
     connect(c.Timer4, &WindowTimer::Timer, m_shell, &Shell::Timer4_Timer);
     connect(c.comLockOptions, &QPushButton::clicked, m_shell, &Shell::comLockOptions_Click);
     connect(c.comUnlockOptions, &QPushButton::clicked, m_shell, &Shell::comUnlockOptions_Click);
+}
+
+// --- Buffers and code files ------------------------------------------------------------------
+
+void MainWindow::createBufferControls()
+{
+    Controls &c = m_form.c;
+    const QString editTip = QStringLiteral("点击, 当一个字符高亮时可以修改缓冲区");
+    auto view = [&](QWidget *parent, const char *name, bool front) {
+        auto *box = new HexViewBox(parent);
+        box->setObjectName(QString::fromLatin1(name));
+        // Tall enough for the 62 lines of a full window (194 twips a line).
+        box->resize(box->width(), static_cast<int>(62 * 194 / 15));
+        if (front)
+            box->setToolTip(editTip);
+        else
+            box->hide(); // rendered out of sight; the front box shows the finished text
+        return box;
+    };
+    c.txtBuffer = view(c.Frame7, "txtBuffer", false);
+    c.txtBuffer2 = view(c.Frame7, "txtBuffer2", true);
+    c.txtDataFlash1 = view(c.frmDataFlash, "txtDataFlash1", false);
+    c.tetDataFlash2 = view(c.frmDataFlash, "tetDataFlash2", true);
+
+    c.Frame9 = make<QGroupBox>(this, QStringLiteral("Frame9"));
+    c.txt_Start_Address = make<QLineEdit>(c.Frame9, QStringLiteral("txt_Start_Address"));
+    c.txt_length = make<QLineEdit>(c.Frame9, QStringLiteral("txt_length"));
+    c.cekReloadFileWhileFileChange = make<QCheckBox>(c.Frame2, QStringLiteral("cekReloadFileWhileFileChange"));
+    c.cekReloadFileWhileFileChange1 = make<QCheckBox>(c.Frame2, QStringLiteral("cekReloadFileWhileFileChange1"));
+
+    c.frmAP_FileIncrease = make<QGroupBox>(this, QStringLiteral("frmAP_FileIncrease"), QStringLiteral("程序文件自动增量"));
+    c.frmDtat_FileIncrease = make<QGroupBox>(this, QStringLiteral("frmDtat_FileIncrease"), QStringLiteral("数据文件自动增量"));
+    c.cheData_Auto_Increase = make<QCheckBox>(c.frmDtat_FileIncrease, QStringLiteral("cheData_Auto_Increase"));
+    for (int i = 0; i < 4; ++i)
+        c.texData_Auto_Increase[i] = make<QLineEdit>(c.frmDtat_FileIncrease, indexed("texData_Auto_Increase", i));
+    for (int i = 0; i < 3; ++i)
+        c.optData_Auto_Increase[i] = make<QRadioButton>(c.frmDtat_FileIncrease, indexed("optData_Auto_Increase", i));
+
+    const QString formats[3] = {QStringLiteral("16进制"), QStringLiteral("十进制"), QStringLiteral("ASCII码")};
+    c.grpAuto_Increase = new QButtonGroup(this);
+    c.grpData_Auto_Increase = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        c.optAuto_Increase[i]->setText(formats[i]);
+        c.optData_Auto_Increase[i]->setText(formats[i]);
+        c.grpAuto_Increase->addButton(c.optAuto_Increase[i], i);
+        c.grpData_Auto_Increase->addButton(c.optData_Auto_Increase[i], i);
+    }
+    c.optAuto_Increase[0]->setChecked(true);
+    c.optData_Auto_Increase[0]->setChecked(true);
+    c.cheAuto_Increase->setText(QStringLiteral("启用自动增量"));
+    c.cheData_Auto_Increase->setText(QStringLiteral("启用自动增量"));
+
+    c.Timer11 = new WindowTimer(20000, this);
+    c.Timer12 = new WindowTimer(1000, this);
+}
+
+void MainWindow::wireBufferEvents()
+{
+    Controls &c = m_form.c;
+    Buffers *b = m_buffers;
+    BufferState &s = m_form.buffers;
+    connect(c.comLoadFile, &QPushButton::clicked, b, [b] { b->comLoadFile_Click(); });
+    connect(c.comLoadDataFile, &QPushButton::clicked, b, [b] { b->comLoadDataFile_Click(); });
+    connect(c.comStoreFile, &QPushButton::clicked, b, [b] { b->comStoreFile_Click(); });
+    for (QLineEdit *e : {c.txt_Start_Address, c.txt_length}) {
+        connect(e, &QLineEdit::textChanged, b, [b] { b->update_store_enabled(); });
+        connect(e, &QLineEdit::editingFinished, b, [b] { b->update_store_enabled(); });
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(c.vscFile[i], &QScrollBar::valueChanged, b, [b, i] { b->vscFile_Change(i); });
+    auto wireView = [&](HexViewBox *box, FileRecord &rec, QCheckBox *autoBox, HexViewBox *cleared) {
+        connect(box, &HexViewBox::KeyDown, b, [b, &rec](int key, int shift) { b->handle_hex_view_keys(key, shift, rec); });
+        connect(box, &HexViewBox::KeyPress, b, [b, &rec](int ascii) { b->edit_hex_view_digit(ascii, rec); });
+        connect(box, &HexViewBox::MouseDown, b, [b, box] { b->select_hex_digit(box); });
+        connect(box, &HexViewBox::GotFocus, b, [autoBox, cleared] {
+            if (!autoBox->isChecked())
+                cleared->setSelLength(0);
+        });
+    };
+    // The code view's focus handler clears the hidden render box, as the original's did.
+    wireView(c.txtBuffer2, s.AP_File, c.cheAuto_Increase, c.txtBuffer);
+    wireView(c.tetDataFlash2, s.Data_File, c.cheData_Auto_Increase, c.tetDataFlash2);
+    connect(c.Timer11, &WindowTimer::Timer, b, [b] { b->Timer11_Timer(); });
+    connect(c.Timer12, &WindowTimer::Timer, b, [b] { b->Timer12_Timer(); });
+
+    connect(c.cheAuto_Increase, &QCheckBox::clicked, b, [b] { b->cheAuto_Increase_Click(); });
+    connect(c.cheData_Auto_Increase, &QCheckBox::clicked, b, [b] { b->cheData_Auto_Increase_Click(); });
+    for (int i = 0; i < 4; ++i) {
+        connect(c.texAuto_Increase[i], &QLineEdit::textChanged, b, [b, i] { b->texAuto_Increase_Change(i); });
+        connect(c.texData_Auto_Increase[i], &QLineEdit::textChanged, b, [b, i] { b->texData_Auto_Increase_Change(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(c.optAuto_Increase[i], &QRadioButton::clicked, b, [b, i] { b->optAuto_Increase_Click(i); });
+        connect(c.optData_Auto_Increase[i], &QRadioButton::clicked, b, [b, i] { b->optData_Auto_Increase_Click(i); });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Shell;
+class Buffers;
 class SerialControl;
 
 class MainWindow : public QWidget
@@ -19,6 +20,7 @@ public:
 
     Form &form() { return m_form; }
     Shell &shell() { return *m_shell; }
+    Buffers &buffers() { return *m_buffers; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -26,8 +28,11 @@ protected:
 private:
     void createControls();
     void wireEvents();
+    void createBufferControls();
+    void wireBufferEvents();
 
     Form m_form;
     SerialControl *m_serial = nullptr;
     Shell *m_shell = nullptr;
+    Buffers *m_buffers = nullptr;
 };
