@@ -110,6 +110,8 @@ struct Controls {
     std::array<QRadioButton *, 3> optData_Auto_Increase{};
     QButtonGroup *grpAuto_Increase = nullptr;      // keeps each group's format options exclusive
     QButtonGroup *grpData_Auto_Increase = nullptr;
+    std::array<QRadioButton *, 4> optFillbyte{}; // members 2 "Soft Reset" and 3 "Power Down" only
+    QButtonGroup *grpFillbyte = nullptr;
     WindowTimer *Timer11 = nullptr; // 20000 ms: lifetime of the hex-editing confirmation
     WindowTimer *Timer12 = nullptr; // 1000 ms: the code file watch
 

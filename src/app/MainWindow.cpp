@@ -204,6 +204,12 @@ void MainWindow::createBufferControls()
     c.cheAuto_Increase->setText(QStringLiteral("启用自动增量"));
     c.cheData_Auto_Increase->setText(QStringLiteral("启用自动增量"));
 
+    c.grpFillbyte = new QButtonGroup(this);
+    c.optFillbyte[2] = make<QRadioButton>(c.Frame2, indexed("optFillbyte", 2), QStringLiteral("Soft Reset"));
+    c.optFillbyte[3] = make<QRadioButton>(c.Frame2, indexed("optFillbyte", 3), QStringLiteral("Power Down"));
+    c.grpFillbyte->addButton(c.optFillbyte[2], 2);
+    c.grpFillbyte->addButton(c.optFillbyte[3], 3);
+
     c.Timer11 = new WindowTimer(20000, this);
     c.Timer12 = new WindowTimer(1000, this);
 }
@@ -247,6 +253,8 @@ void MainWindow::wireBufferEvents()
         connect(c.optAuto_Increase[i], &QRadioButton::clicked, b, [b, i] { b->optAuto_Increase_Click(i); });
         connect(c.optData_Auto_Increase[i], &QRadioButton::clicked, b, [b, i] { b->optData_Auto_Increase_Click(i); });
     }
+    for (int i : {2, 3})
+        connect(c.optFillbyte[i], &QRadioButton::released, b, [b, i] { b->optFillbyte_MouseUp(i); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

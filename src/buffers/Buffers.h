@@ -79,6 +79,8 @@ public:
     void optAuto_Increase_Click(int Index);
     void texData_Auto_Increase_Change(int Index);
     void optData_Auto_Increase_Click(int Index);
+    // The fill-byte choice: selected and the main settings saved later (nothing reads it).
+    void optFillbyte_MouseUp(int Index);
 
     // --- download range ---
     bool compute_AP_download_range(const DetectedMap &D, const QString &Firmware_Letter, const QString &Firmware_Version,

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/WindowTimer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -187,4 +188,12 @@ void Buffers::texData_Auto_Increase_Change(int /*Index*/)
 void Buffers::optData_Auto_Increase_Click(int /*Index*/)
 {
     f.buffers.Data_Auto_Increase.Range_Checked = vb::False;
+}
+
+void Buffers::optFillbyte_MouseUp(int Index)
+{
+    if (Index < 0 || Index >= int(f.c.optFillbyte.size()) || !f.c.optFillbyte[Index])
+        return;
+    f.c.optFillbyte[Index]->setChecked(true);
+    f.c.Timer3->setEnabled(true);
 }
