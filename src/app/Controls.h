@@ -5,6 +5,7 @@
 
 #include <array>
 
+class HexViewBox;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -94,6 +95,17 @@ struct Controls {
     QPushButton *comDebugSend = nullptr;
     QPushButton *comAutoSend = nullptr;
     QLabel *ImgSplitter = nullptr;
+
+    // Buffers and code files: hex views, store page, file watch, data-buffer auto-increment.
+    HexViewBox *txtBuffer = nullptr;     // code view, rendered out of sight
+    HexViewBox *txtBuffer2 = nullptr;    // code view the operator sees and edits
+    HexViewBox *txtDataFlash1 = nullptr; // data view, rendered out of sight
+    HexViewBox *tetDataFlash2 = nullptr; // data view the operator sees and edits
+    QLineEdit *txt_Start_Address = nullptr;
+    QLineEdit *txt_length = nullptr;
+    std::array<QRadioButton *, 4> optFillbyte{}; // members 2 "Soft Reset" and 3 "Power Down" only; not shown
+    WindowTimer *Timer11 = nullptr; // 20000 ms: lifetime of the hex-editing confirmation
+    WindowTimer *Timer12 = nullptr; // 1000 ms: the code file watch
 
     // Timers (500 ms each unless noted).
     WindowTimer *Timer3 = nullptr;      // deferred settings save

@@ -3,6 +3,7 @@
 
 #include "app/ControlFactory.h"
 #include "app/DesignGeometry.h"
+#include "buffers/HexViewBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,23 @@ QGroupBox *page(QWidget *window, const char *name)
 
 void createBufferView(Controls &c, QGroupBox *frame, int view)
 {
+    // Two boxes per view: one renders out of sight, the other shows the finished text and takes
+    // the operator's edits.
+    auto hexBox = [&](const char *name, bool front) {
+        auto *box = make<HexViewBox>(frame, QString::fromLatin1(name), 80, 200, 5350, 3755);
+        if (front)
+            box->setToolTip(QStringLiteral("点击, 当一个字符高亮时可以修改缓冲区"));
+        else
+            box->hide();
+        return box;
+    };
+    if (view == 0) {
+        c.txtBuffer = hexBox("txtBuffer", false);
+        c.txtBuffer2 = hexBox("txtBuffer2", true);
+    } else {
+        c.txtDataFlash1 = hexBox("txtDataFlash1", false);
+        c.tetDataFlash2 = hexBox("tetDataFlash2", true);
+    }
     for (int k = 0; k < 2; ++k) {
         int i = view * 2 + k;
         c.txtBufferAddress[i] = make<QLineEdit>(frame, indexed("txtBufferAddress", i), k == 0 ? 180 : 930, 220,

@@ -129,6 +129,8 @@ void createSmallPages(Controls &c)
     // Store a buffer range.
     label2(c, c.Frame9, 1, 120, 450, 2600);
     label2(c, c.Frame9, 4, 120, 850, 2600);
+    c.txt_Start_Address = make<QLineEdit>(c.Frame9, "txt_Start_Address", 2850, 420, 1500, 300);
+    c.txt_length = make<QLineEdit>(c.Frame9, "txt_length", 2850, 820, 1500, 300);
     c.comStoreFile = make<QPushButton>(c.Frame9, "comStoreFile", 120, 1450, 2200, 450);
     // Hardware help.
     c.Label1[6] = make<QLabel>(c.fraAboutHardWare, indexed("Label1", 6), 120, 330, 5550, 255);

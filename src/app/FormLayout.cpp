@@ -1,4 +1,5 @@
 #include "app/FormLayout.h"
+#include "buffers/HexViewBox.h"
 
 #include "app/TabStrips.h"
 #include "app/WidgetTwips.h"
@@ -114,8 +115,11 @@ void FormLayout::apply_tab_area(const Layout::TabArea &a)
         place(page, a.Frame7);
     c.Frame7->raise();
 
-    // The hex views (txtBuffer and txtBuffer2 in Frame7, txtDataFlash1 and tetDataFlash2 in
-    // frmDataFlash) take a.txtBuffer; the buffers subsystem creates them.
+    // The hex views: txtBuffer and txtBuffer2 in Frame7, txtDataFlash1 and tetDataFlash2 in
+    // frmDataFlash, with the address header over their first row.
+    for (QWidget *box : {static_cast<QWidget *>(c.txtBuffer), static_cast<QWidget *>(c.txtBuffer2),
+                         static_cast<QWidget *>(c.txtDataFlash1), static_cast<QWidget *>(c.tetDataFlash2)})
+        place(box, a.txtBuffer);
     for (int view = 0; view < 2; ++view) {
         place(c.txtBufferAddress[view * 2], a.txtBufferAddress0);
         place(c.txtBufferAddress[view * 2 + 1], a.txtBufferAddress1);

@@ -10,13 +10,19 @@
 #include "app/Shell.h"
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
+#include "buffers/Buffers.h"
+#include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -33,10 +39,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
     m_devices = new Devices(m_form, this);
+    m_buffers = new Buffers(m_form, this);
     m_form.sub.shell = m_shell;
     m_form.sub.devices = m_devices;
+    m_form.sub.buffers = m_buffers;
     createSubsystems();
     wireEvents();
+    wireBufferEvents();
+    m_buffers->startUp();
     m_shell->Form_Load();
 }
 
@@ -64,6 +74,16 @@ void MainWindow::createControls()
     c.Timer4 = new WindowTimer(500, this);
     c.TimerUnload = new WindowTimer(500, this);
     c.Timer_beep = new WindowTimer(150, this);
+    c.Timer11 = new WindowTimer(20000, this); // lifetime of the hex-editing confirmation
+    c.Timer12 = new WindowTimer(1000, this);  // the code file watch
+
+    // The fill-byte choice of the file panel: kept and saved, read by no operation, not shown.
+    c.optFillbyte[2] = make<QRadioButton>(c.Frame5, indexed("optFillbyte", 2), 0, 0, 1200, 300);
+    c.optFillbyte[3] = make<QRadioButton>(c.Frame5, indexed("optFillbyte", 3), 0, 0, 1200, 300);
+    c.optFillbyte[2]->setText(QStringLiteral("Soft Reset"));
+    c.optFillbyte[3]->setText(QStringLiteral("Power Down"));
+    c.optFillbyte[2]->hide();
+    c.optFillbyte[3]->hide();
 }
 
 void MainWindow::createSubsystems()
@@ -121,6 +141,51 @@ void MainWindow::wireEvents()
             }
         }
     });
+}
+
+// --- Buffers and code files ------------------------------------------------------------------
+
+void MainWindow::wireBufferEvents()
+{
+    Controls &c = m_form.c;
+    Buffers *b = m_buffers;
+    BufferState &s = m_form.buffers;
+    connect(c.comLoadFile, &QPushButton::clicked, b, [b] { b->comLoadFile_Click(); });
+    connect(c.comLoadDataFile, &QPushButton::clicked, b, [b] { b->comLoadDataFile_Click(); });
+    connect(c.comStoreFile, &QPushButton::clicked, b, [b] { b->comStoreFile_Click(); });
+    for (QLineEdit *e : {c.txt_Start_Address, c.txt_length}) {
+        connect(e, &QLineEdit::textChanged, b, [b] { b->update_store_enabled(); });
+        connect(e, &QLineEdit::editingFinished, b, [b] { b->update_store_enabled(); });
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(c.vscFile[i], &QScrollBar::valueChanged, b, [b, i] { b->vscFile_Change(i); });
+    auto wireView = [&](HexViewBox *box, FileRecord &rec, QCheckBox *autoBox, HexViewBox *cleared) {
+        connect(box, &HexViewBox::KeyDown, b, [b, &rec](int key, int shift) { b->handle_hex_view_keys(key, shift, rec); });
+        connect(box, &HexViewBox::KeyPress, b, [b, &rec](int ascii) { b->edit_hex_view_digit(ascii, rec); });
+        connect(box, &HexViewBox::MouseDown, b, [b, box] { b->select_hex_digit(box); });
+        connect(box, &HexViewBox::GotFocus, b, [autoBox, cleared] {
+            if (!autoBox->isChecked())
+                cleared->setSelLength(0);
+        });
+    };
+    // The code view's focus handler clears the hidden render box, as the original's did.
+    wireView(c.txtBuffer2, s.AP_File, c.cheAuto_Increase, c.txtBuffer);
+    wireView(c.tetDataFlash2, s.Data_File, c.cheData_Auto_Increase, c.tetDataFlash2);
+    connect(c.Timer11, &WindowTimer::Timer, b, [b] { b->Timer11_Timer(); });
+    connect(c.Timer12, &WindowTimer::Timer, b, [b] { b->Timer12_Timer(); });
+
+    connect(c.cheAuto_Increase, &QCheckBox::clicked, b, [b] { b->cheAuto_Increase_Click(); });
+    connect(c.cheData_Auto_Increase, &QCheckBox::clicked, b, [b] { b->cheData_Auto_Increase_Click(); });
+    for (int i = 0; i < 4; ++i) {
+        connect(c.texAuto_Increase[i], &QLineEdit::textChanged, b, [b, i] { b->texAuto_Increase_Change(i); });
+        connect(c.texData_Auto_Increase[i], &QLineEdit::textChanged, b, [b, i] { b->texData_Auto_Increase_Change(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(c.optAuto_Increase[i], &QRadioButton::clicked, b, [b, i] { b->optAuto_Increase_Click(i); });
+        connect(c.optData_Auto_Increase[i], &QRadioButton::clicked, b, [b, i] { b->optData_Auto_Increase_Click(i); });
+    }
+    for (int i : {2, 3})
+        connect(c.optFillbyte[i], &QRadioButton::released, b, [b, i] { b->optFillbyte_MouseUp(i); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Beeps;
+class Buffers;
 class Devices;
 class Captions;
 class FormLayout;
@@ -28,6 +29,7 @@ public:
     Form &form() { return m_form; }
     Shell &shell() { return *m_shell; }
     Devices &devices() { return *m_devices; }
+    Buffers &buffers() { return *m_buffers; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -44,11 +46,13 @@ private:
     void createControls();
     void createSubsystems();
     void wireEvents();
+    void wireBufferEvents();
 
     Form m_form;
     SerialControl *m_serial = nullptr;
     Shell *m_shell = nullptr;
     Devices *m_devices = nullptr;
+    Buffers *m_buffers = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -6,6 +6,7 @@
 #include "app/FormLayout.h"
 #include "app/MainSettings.h"
 #include "app/TabStrips.h"
+#include "buffers/Buffers.h"
 #include "devices/Devices.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
@@ -134,6 +135,10 @@ void Shell::Form_Load()
     f.c.vscFile[0]->setPageStep(16);
     f.c.vscFile[0]->setSingleStep(1);
 
+    f.buffers.AP_Auto_Increase.Range_Checked = vb::False;
+    f.sub.buffers->load_auto_increase_settings();
+    f.sub.buffers->cheAuto_Increase_Click();
+
     f.c.cobBaudMax->setCurrentIndex(0);
     f.buffers.Buffer_Edit_Confirmed = vb::False;
 
@@ -149,6 +154,9 @@ void Shell::Form_Load()
         f.options.Bit_Mask[b] = static_cast<std::uint8_t>(1u << b);
         f.options.Clear_Mask[b] = static_cast<std::uint8_t>(255u - (1u << b));
     }
+
+    f.sub.buffers->clear_file_buffer(0x00, f.buffers.AP_File);
+    f.sub.buffers->clear_file_buffer(0x00, f.buffers.Data_File);
 
     f.app.UI_Mode = 0;
 }

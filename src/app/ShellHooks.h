@@ -9,7 +9,9 @@
 struct ShellHooks {
     // Serial debug page: shows and lays out the page from Debug_Panel_Width.
     std::function<void()> lay_out_debug_area;
-    // Model set-up for the model in txtDevice; the matched name, or "" when it is not known.
+    // Model set-up for the model in txtDevice: looks it up into Selected_MCU (through
+    // Devices::load_device_by_name, so the ISP range follows) and sets the model-dependent controls
+    // up; the matched name, or "" when it is not known.
     std::function<QString()> set_up_model_UI;
     // Port settings savers, called by the main save between "BaudMin" and "BeepYesNo".
     std::function<void()> save_user_code_port_settings;

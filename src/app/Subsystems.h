@@ -2,6 +2,7 @@
 // The window's subsystems, for the procedures one subsystem calls in another. MainWindow creates
 // them all before Form_Load runs; a pointer stays null only for a subsystem not built yet.
 
+class Buffers;
 class Captions;
 class Devices;
 class FormLayout;
@@ -16,4 +17,5 @@ struct Subsystems {
     TabStrips *tabs = nullptr;
     MainSettings *settings = nullptr;
     Devices *devices = nullptr;
+    Buffers *buffers = nullptr;
 };

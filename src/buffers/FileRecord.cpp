@@ -32,4 +32,9 @@ void clearRecord(FileRecord &rec, quint8 fill)
     rec.In_Use = vb::False;
 }
 
+QString checkSumText(vb::Long sum)
+{
+    return vb::Right(vb::HexPad(sum, 7), 7) + QStringLiteral("H       ");
+}
+
 } // namespace FileRecords

@@ -36,4 +36,7 @@ FileRecord makeDataRecord();
 // The clear of clear_file_buffer on the record alone (no views): every byte = fill, the load
 // range back to 0..&H3FF, the sum 0, not in use; the name, offset and clear choice kept.
 void clearRecord(FileRecord &rec, quint8 fill);
+// The check-sum box text: the sum in upper-case hex, padded with "0" to seven digits and cut to
+// its last seven, then "H" and seven spaces.
+QString checkSumText(vb::Long sum);
 } // namespace FileRecords

@@ -1,6 +1,7 @@
 #include "devices/Devices.h"
 
 #include "app/Twips.h"
+#include "buffers/Buffers.h"
 #include "devices/DeviceLookup.h"
 #include "devices/DeviceTables.h"
 #include "platform/Dialogs.h"
@@ -148,14 +149,11 @@ void Devices::TreeViewDevice_Click()
         return; // a family node only expands or collapses
 
     f.c.txtDevice->setText(key);
-    if (clear_file_buffer) {
-        clear_file_buffer(0, f.buffers.AP_File);
-        clear_file_buffer(0, f.buffers.Data_File);
-    }
+    f.sub.buffers->clear_file_buffer(0, f.buffers.AP_File);
+    f.sub.buffers->clear_file_buffer(0, f.buffers.Data_File);
     if (!f.c.txtDevice->text().isEmpty()) {
         hide_device_tree();
-        if (set_up_model_UI)
-            set_up_model_UI();
+        ShellHooks::call(f.app.hooks.set_up_model_UI);
     }
 }
 

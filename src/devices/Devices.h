@@ -22,17 +22,6 @@ class Devices : public QObject
 public:
     explicit Devices(Form &form, QObject *parent = nullptr);
 
-    // Seams to other subsystems that the tree click calls. Each stays empty until the
-    // subsystem that owns it is built and MainWindow sets it; while empty, the click skips that
-    // step (nothing is faked in its place).
-    // - clear_file_buffer: clears one buffer with its fill byte and
-    //   redraws its view; the click calls it for AP_File, then Data_File, with fill 0.
-    // - set_up_model_UI: looks txtDevice's model up into Selected_MCU
-    //   (through load_device_by_name below, so the ISP range follows) and sets the model-dependent
-    //   controls up; returns the matched name or "".
-    std::function<void(quint8 fill, FileRecord &rec)> clear_file_buffer;
-    std::function<QString()> set_up_model_UI;
-
     // fills Device_Cache (start-up, before build_device_tree). False only when block
     // 4's loader failed, which the fixed data cannot make happen.
     bool build_device_table();

@@ -162,14 +162,14 @@ TEST_F(DeviceTreeGui, MovingTheFocusAwayHidesTheTree)
 
 TEST_F(DeviceTreeGui, FamilyNodeClickChangesNothing)
 {
-    int clears = 0, setUps = 0;
-    w->devices().clear_file_buffer = [&](quint8, FileRecord &) { ++clears; };
-    w->devices().set_up_model_UI = [&] {
+    int setUps = 0;
+    f().app.hooks.set_up_model_UI = [&] {
         ++setUps;
         return QString();
     };
     f().c.txtDevice->setText(QStringLiteral("QMK25C84RC"));
     f().buffers.AP_File.Buffer[5] = 0x55;
+    f().buffers.Data_File.Buffer[5] = 0x66;
     const DeviceRecord selected = f().devices.Selected_MCU;
 
     w->devices().show_device_tree();
@@ -177,22 +177,27 @@ TEST_F(DeviceTreeGui, FamilyNodeClickChangesNothing)
     EXPECT_EQ(Devices::nodeKey(tree()->currentItem()), QStringLiteral("Family49C8147"));
     EXPECT_EQ(f().c.txtDevice->text(), QStringLiteral("QMK25C84RC"));
     EXPECT_TRUE(tree()->isVisible());
-    EXPECT_EQ(clears, 0);
     EXPECT_EQ(setUps, 0);
     EXPECT_EQ(f().buffers.AP_File.Buffer[5], char(0x55));
+    EXPECT_EQ(f().buffers.Data_File.Buffer[5], char(0x66));
     EXPECT_TRUE(f().devices.Selected_MCU == selected);
 }
 
 TEST_F(DeviceTreeGui, ModelClickFillsTxtDeviceClearsBothBuffersHidesAndSetsUp)
 {
     std::vector<QString> calls;
-    w->devices().clear_file_buffer = [&](quint8 fill, FileRecord &rec) {
-        calls.push_back(QStringLiteral("clear %1 %2").arg(rec.Buffer_Name).arg(fill));
-    };
-    w->devices().set_up_model_UI = [&] {
-        calls.push_back(QStringLiteral("set up %1 %2").arg(f().c.txtDevice->text()).arg(tree()->isVisible()));
+    f().app.hooks.set_up_model_UI = [&] {
+        // Both buffers are cleared before the model set-up runs.
+        calls.push_back(QStringLiteral("set up %1 %2 %3 %4")
+                            .arg(f().c.txtDevice->text())
+                            .arg(tree()->isVisible())
+                            .arg(int(f().buffers.AP_File.Buffer[5]))
+                            .arg(int(f().buffers.Data_File.Buffer[7])));
         return f().c.txtDevice->text();
     };
+    f().buffers.AP_File.Buffer[5] = 0x55;
+    f().buffers.Data_File.Buffer[7] = 0x66;
+    f().buffers.AP_File.In_Use = vb::True;
 
     w->devices().show_device_tree();
     QTreeWidgetItem *fam = node(QStringLiteral("Family49C8147"));
@@ -201,20 +206,21 @@ TEST_F(DeviceTreeGui, ModelClickFillsTxtDeviceClearsBothBuffersHidesAndSetsUp)
     EXPECT_EQ(f().c.txtDevice->text(), QStringLiteral("QMK49C8149"));
     EXPECT_FALSE(tree()->isVisible());
     EXPECT_TRUE(f().c.txtDevice->isVisible());
-    EXPECT_EQ(calls, (std::vector<QString>{"clear AP_FILE 0", "clear Data_File 0", "set up QMK49C8149 0"}));
+    EXPECT_EQ(calls, (std::vector<QString>{"set up QMK49C8149 0 0 0"}));
+    EXPECT_EQ(f().buffers.AP_File.In_Use, vb::False);
     EXPECT_EQ(w->devices().selected_device_key(), QStringLiteral("QMK49C8149"));
 
     // Picking the model already selected clears and sets up again.
     calls.clear();
     w->devices().show_device_tree();
     clickNode(node(QStringLiteral("QMK49C8149")));
-    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.size(), 1u);
     EXPECT_FALSE(tree()->isVisible());
 }
 
-TEST_F(DeviceTreeGui, ModelClickWithoutTheLaterSeamsStillPicks)
+TEST_F(DeviceTreeGui, ModelClickWithoutTheModelSetUpStillPicks)
 {
-    // Until the buffers and model set-up issues wire their seams, the click does its own steps.
+    // Until the model set-up is connected, the click does its own steps.
     ASSERT_TRUE(w->devices().select_device_node(QStringLiteral("QMK25LE89AD")));
     EXPECT_FALSE(tree()->isVisible()); // selecting by program raises no click
     w->devices().TreeViewDevice_Click();
@@ -225,8 +231,8 @@ TEST_F(DeviceTreeGui, ModelClickWithoutTheLaterSeamsStillPicks)
 
 TEST_F(DeviceTreeGui, SelectedModelChangeShowsTheIspRangeAtOnce)
 {
-    // A stand-in for set_up_model_UI's look-up step .
-    w->devices().set_up_model_UI = [&] {
+    // A stand-in for the model set-up's look-up step.
+    f().app.hooks.set_up_model_UI = [&] {
         return w->devices().load_device_by_name(f().c.txtDevice->text().trimmed(), f().devices.Selected_MCU);
     };
     w->devices().show_device_tree();

@@ -1,0 +1,192 @@
+#include "buffers/Buffers.h"
+
+#include "buffers/FileKind.h"
+#include "buffers/FileLoad.h"
+#include "buffers/HexViewBox.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "platform/WindowTimer.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace {
+const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
+const QString kSettings = QStringLiteral("Settings");
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+} // namespace
+
+Buffers::Buffers(Form &form, QObject *parent) : QObject(parent), f(form) {}
+
+ModelMap Buffers::model() const
+{
+    if (m_model)
+        return m_model();
+    return ModelMaps::fromRecord(f.devices.Selected_MCU, f.c.txtDevice->text(), f.c.txtISP_reange[1]->text());
+}
+
+Buffers::View Buffers::viewOf(int index)
+{
+    if (index == 0)
+        return {f.c.txtBuffer, f.c.txtBuffer2, f.c.vscFile[0], &f.buffers.AP_File, &f.buffers.AP_Auto_Increase};
+    return {f.c.txtDataFlash1, f.c.tetDataFlash2, f.c.vscFile[1], &f.buffers.Data_File, &f.buffers.Data_Auto_Increase};
+}
+
+void Buffers::startUp()
+{
+    // The design-time state: the edit confirmation's timer off, the watch running.
+    f.c.Timer11->setEnabled(false);
+    update_store_enabled();
+    f.c.Timer12->setEnabled(true);
+}
+
+// --- loading ---------------------------------------------------------------------------------
+
+void Buffers::comLoadFile_Click()
+{
+    loadButton(QStringLiteral("AP"), f.buffers.AP_File);
+}
+
+void Buffers::comLoadDataFile_Click()
+{
+    loadButton(QStringLiteral("DATA"), f.buffers.Data_File);
+}
+
+bool Buffers::loadButton(const QString &kind, FileRecord &rec)
+{
+    const QString path = open_file_dialog(kind);
+    if (path.isEmpty())
+        return false;
+    if (!FileKind::isProject(path))
+        return load_file_into_buffer(path, rec);
+    if (m_projectLoader)
+        m_projectLoader(path);
+    return true;
+}
+
+QString Buffers::open_file_dialog(const QString &kind)
+{
+    const bool code = kind == QLatin1String("AP");
+    const QString key = code ? QStringLiteral("FilePath") : QStringLiteral("DataFilePath");
+    const QString remembered = SettingsStore::GetSetting(kApp, kSettings, key, programFolder());
+    const QString title = code ? QStringLiteral("Open file ( *.hex or *.bin )") : QStringLiteral("Open Data file ( *.hex or *.bin )");
+    const QString filter = QStringLiteral("(*.hex, *.bin) (*.hex *.bin);;(*.bin) (*.bin);;All Files (*.*) (*)");
+    const QString chosen = Dialogs::getOpenFileName(title, remembered, filter);
+    if (chosen.isEmpty())
+        return QString();
+    f.buffers.File_Path = chosen;
+    if (code) {
+        f.c.Frame7->setTitle(QStringLiteral("File Buffer: ") + chosen);
+    } else {
+        f.c.frmDataFlash->setTitle(QStringLiteral("Data File: ") + chosen);
+    }
+    SettingsStore::SaveSetting(kApp, kSettings, key, chosen);
+    return chosen;
+}
+
+void Buffers::read_load_options(FileRecord &rec)
+{
+    const bool code = rec.isCode();
+    const QString text = (code ? f.c.txtAP_FileStart : f.c.txtDataFileStart)->text();
+    rec.Load_Offset = vb::hexWithLeadingZero(text).value_or(0x7FFFFFFF); // too long a text is out of every map
+    rec.Clear_First = vb::fromBool((code ? f.c.cheClearAP_Buffer : f.c.cheClearDataBuffer)->isChecked());
+}
+
+bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
+{
+    const vb::Integer em = f.app.English_Mode;
+    if (path.isEmpty() || FileKind::isProject(path))
+        return false; // a project file is never read as a code image
+    read_load_options(rec);
+    const ModelMap m = model();
+    if (LoadCheck::startOffsetRefused(rec, m)) {
+        Dialogs::MsgBox(LoadCheck::startOffsetText(rec, em), Dialogs::vbOKOnly);
+        return false;
+    }
+
+    // The whole file is read and checked before the buffer is touched.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Dialogs::MsgBox(QStringLiteral("Can not read the file:") + (em == 0 ? QStringLiteral(" / 无法读取文件:") : QString())
+                            + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + file.errorString(),
+                        Dialogs::vbOKOnly, path);
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    const FileLoad::Parsed parsed = FileLoad::parse(content, FileKind::ofFile(path, content), rec);
+    if (parsed.hex.error != HexReader::Error::None) {
+        Dialogs::MsgBox(HexReader::errorText(parsed.hex, em), Dialogs::vbOKOnly, path);
+        return false;
+    }
+    bool stopped = false;
+    const QStringList &bad = parsed.hex.image.badChecksumLines;
+    for (int i = 0; i < bad.size() && !stopped; ++i) {
+        if (i < 3)
+            Dialogs::MsgBox(LoadCheck::badChecksumText(bad[i], em), Dialogs::vbOKOnly, path);
+        if (i + 1 >= 3)
+            stopped = Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo) != Dialogs::vbYes;
+    }
+
+    // Merge into the buffer, or clear it first.
+    BufferState &b = f.buffers;
+    if (b.Code_File_Loaded != vb::False && rec.Clear_First == vb::False) {
+        rec.First_Index = std::min(rec.First_Index, rec.Load_Start);
+        rec.Last_Index = std::max(rec.Last_Index, rec.Load_End);
+    } else {
+        rec.Buffer.fill('\0');
+        b.Code_File_Loaded = vb::False;
+        rec.First_Index = FileRecords::kNothingLoadedYet;
+        rec.Last_Index = 0;
+        rec.Load_Start = FileRecords::kNothingLoadedYet;
+        rec.Load_End = 0;
+    }
+    b.AP_Auto_Increase.Range_Checked = vb::False;
+    b.Data_Auto_Increase.Range_Checked = vb::False;
+
+    if (stopped) {
+        clear_file_buffer(0x00, rec);
+        b.Code_File_Loaded = vb::False;
+    } else {
+        const LoadCheck::RangeResult r = FileLoad::place(rec, parsed, m, em);
+        (rec.isCode() ? f.c.txtFileCheckSum : f.c.txtDataFileCheckSum)->setText(FileRecords::checkSumText(rec.Check_Sum));
+        if (!r.message.isEmpty())
+            Dialogs::MsgBox(r.message, Dialogs::vbOKOnly, r.title);
+        b.Code_File_Loaded = vb::True;
+    }
+
+    // Every load switches both serial-number settings off.
+    f.c.cheAuto_Increase->setChecked(false);
+    const bool dataWasOn = f.c.cheData_Auto_Increase->isChecked();
+    f.c.cheData_Auto_Increase->setChecked(false);
+    if (dataWasOn)
+        cheData_Auto_Increase_Click(); // the original's Click ran on the value change
+    read_auto_increase_controls();
+    refresh_buffer_view(rec, rec.isCode() ? b.AP_Auto_Increase : b.Data_Auto_Increase);
+    cheAuto_Increase_Click();
+    if (!stopped)
+        rec.In_Use = vb::True;
+    return true;
+}
+
+void Buffers::restore_last_file_path()
+{
+    const QString path = SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("FilePath"), programFolder());
+    if (!QFileInfo(path).isFile()) {
+        Dialogs::MsgBox(f.app.English_Mode == 0 ? QStringLiteral("Can not find the file./找不到文件")
+                                                : QStringLiteral("Can not find the file."),
+                        Dialogs::vbOKOnly);
+        return;
+    }
+    f.buffers.File_Path = path;
+    f.c.Frame7->setTitle(QStringLiteral("File Buffer: ") + path);
+}

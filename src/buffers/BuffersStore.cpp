@@ -1,0 +1,107 @@
+// Storing a range of the code buffer, the code file watch, and the download range.
+
+#include "buffers/Buffers.h"
+
+#include "buffers/DownloadRange.h"
+#include "buffers/FileKind.h"
+#include "buffers/StoreRange.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
+const QString kSettings = QStringLiteral("Settings");
+
+QString codeFilePath()
+{
+    return SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("FilePath"), QCoreApplication::applicationDirPath());
+}
+
+// The file's modification time as text; empty when the file cannot be looked at.
+QString modificationTime(const QString &path)
+{
+    QFileInfo info(path);
+    if (!info.isFile())
+        return QString();
+    return info.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(info.size());
+}
+} // namespace
+
+void Buffers::update_store_enabled()
+{
+    f.c.comStoreFile->setEnabled(!f.c.txt_Start_Address->text().isEmpty() && !f.c.txt_length->text().isEmpty());
+}
+
+void Buffers::comStoreFile_Click()
+{
+    const vb::Integer em = f.app.English_Mode;
+    const StoreRange::Range range = StoreRange::parse(f.c.txt_Start_Address->text(), f.c.txt_length->text());
+    if (range.error != StoreRange::Error::None) {
+        Dialogs::MsgBox(StoreRange::errorText(range.error, em), Dialogs::vbOKOnly);
+        return;
+    }
+    const QString name = Dialogs::getSaveFileName(QStringLiteral("Save .bin file"), codeFilePath(),
+                                                  QStringLiteral("(*.bin) (*.bin);;All Files (*.*) (*)"));
+    if (name.isEmpty())
+        return;
+    // Written to a temporary file beside the target and renamed over it: a failed write leaves
+    // the old file as it was.
+    QSaveFile file(name);
+    const QByteArray bytes = StoreRange::slice(f.buffers.AP_File.Buffer, range);
+    bool ok = file.open(QIODevice::WriteOnly);
+    ok = ok && file.write(bytes) == bytes.size();
+    ok = ok && file.commit();
+    if (!ok) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        Dialogs::MsgBox(QStringLiteral("Can not write the file:") + (em == 0 ? QStringLiteral(" / 文件写入失败:") : QString())
+                            + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + reason,
+                        Dialogs::vbOKOnly);
+    }
+}
+
+void Buffers::Timer12_Timer()
+{
+    BufferState &b = f.buffers;
+    if (b.Code_File_Loaded == vb::False
+        || (!f.c.cekReloadFileWhileFileChange->isChecked() && !f.c.cekReloadFileWhileFileChange1->isChecked()))
+        return;
+    // The watch follows the code file only; a project file is never reloaded as a code image.
+    const QString path = codeFilePath();
+    if (FileKind::isProject(path))
+        return;
+    if (path != b.Watched_Path) {
+        b.Watched_Path = path;
+        b.Watched_Time = modificationTime(path);
+        return;
+    }
+    const QString now = modificationTime(path);
+    if (now.isEmpty() || now == b.Watched_Time)
+        return; // unchanged, or not there at the moment: try again on the next tick
+    b.Watched_Time = now;
+    restore_last_file_path();
+    if (!load_file_into_buffer(b.File_Path, b.AP_File))
+        return; // nothing new was loaded: no download of the old image
+    if (f.c.cekReloadFileWhileFileChange1->isChecked()) {
+        if (m_sendUserCode)
+            m_sendUserCode();
+    } else if (f.c.cekReloadFileWhileFileChange->isChecked()) {
+        if (m_download)
+            m_download();
+    }
+}
+
+bool Buffers::compute_AP_download_range(const DetectedMap &D, const QString &Firmware_Letter,
+                                        const QString &Firmware_Version, const QString &clearUnusedState)
+{
+    return DownloadRange::compute_AP_download_range(f.buffers.AP_Range, D, Firmware_Letter, Firmware_Version,
+                                                    f.buffers.AP_File.Last_Index, clearUnusedState);
+}

@@ -1,0 +1,29 @@
+#include "buffers/HexText.h"
+
+namespace HexText {
+
+qint64 leadingValue(const QString &text, int *digits)
+{
+    qint64 v = 0;
+    int n = 0;
+    static const QString hexDigits = QStringLiteral("0123456789ABCDEF");
+    for (QChar c : text) {
+        const int d = c.unicode() < 128 ? static_cast<int>(hexDigits.indexOf(c.toUpper())) : -1;
+        if (d < 0 || n >= 15)
+            break;
+        v = v * 16 + d;
+        ++n;
+    }
+    if (digits)
+        *digits = n;
+    return v;
+}
+
+QString byteText(quint8 b)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const QChar t[2] = {QLatin1Char(digits[b >> 4]), QLatin1Char(digits[b & 15])};
+    return QString(t, 2);
+}
+
+} // namespace HexText

@@ -1,0 +1,13 @@
+#pragma once
+// Small readers of hex text shared by the buffer routines.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace HexText {
+// The value of the leading hex digits of the text (no sign, no blanks skipped); 0 when it starts
+// with no hex digit. `digits` receives the number of digits read.
+qint64 leadingValue(const QString &text, int *digits = nullptr);
+// Two upper-case hex digits of a byte.
+QString byteText(quint8 b);
+} // namespace HexText

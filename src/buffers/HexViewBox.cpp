@@ -1,0 +1,126 @@
+#include "buffers/HexViewBox.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+HexViewBox::HexViewBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setUndoRedoEnabled(false);
+}
+
+void HexViewBox::setText(const QString &text)
+{
+    m_text = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+}
+
+// Every line break of the view text is CR LF: a shown position lies behind one more character
+// in the text for each line above it.
+int HexViewBox::toShown(int pos) const
+{
+    pos = qBound(0, pos, int(m_text.size()));
+    return pos - static_cast<int>(QStringView(m_text).left(pos).count(QStringLiteral("\r\n")));
+}
+
+int HexViewBox::fromShown(int shownPos) const
+{
+    const QTextBlock block = document()->findBlock(shownPos);
+    return qMin(shownPos + qMax(block.blockNumber(), 0), int(m_text.size()));
+}
+
+int HexViewBox::SelStart() const
+{
+    return fromShown(textCursor().selectionStart());
+}
+
+int HexViewBox::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return fromShown(c.selectionEnd()) - fromShown(c.selectionStart());
+}
+
+QString HexViewBox::SelText() const
+{
+    return m_text.mid(SelStart(), SelLength());
+}
+
+void HexViewBox::select(int start, int length)
+{
+    start = qBound(0, start, int(m_text.size()));
+    length = qBound(0, length, int(m_text.size()) - start);
+    const int maxPos = document()->characterCount() - 1;
+    QTextCursor c(document());
+    c.setPosition(qMin(toShown(start), maxPos));
+    c.setPosition(qMin(toShown(start + length), maxPos), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void HexViewBox::setSelStart(int pos)
+{
+    select(pos, 0);
+}
+
+void HexViewBox::setSelLength(int length)
+{
+    select(SelStart(), length);
+}
+
+void HexViewBox::setSelText(const QString &text)
+{
+    const int start = SelStart();
+    const int length = SelLength();
+    m_text.replace(start, length, text);
+    QTextCursor c = textCursor();
+    c.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setTextCursor(c);
+}
+
+namespace {
+// The original's key codes for the keys the editor looks at; letters and digits keep their codes.
+int vbKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return qtKey;
+    }
+}
+} // namespace
+
+void HexViewBox::keyPressEvent(QKeyEvent *e)
+{
+    emit KeyDown(vbKeyCode(e->key()), static_cast<int>(e->modifiers()));
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127)
+        emit KeyPress(t[0].unicode());
+    QPlainTextEdit::keyPressEvent(e); // read-only: moves the caret, never changes the text
+}
+
+void HexViewBox::mousePressEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mousePressEvent(e);
+    emit MouseDown();
+}
+
+void HexViewBox::focusInEvent(QFocusEvent *e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    emit GotFocus();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A hex view text box: a multi-line box whose text, caret and selection are counted in the text
+// as set (CR LF counts two characters), locked against typing. Key, mouse and focus events are
+// passed on as signals for the editor; the program replaces the selected digit itself.
+
+#include <QPlainTextEdit>
+
+class HexViewBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit HexViewBox(QWidget *parent = nullptr);
+
+    QString Text() const { return m_text; }
+    void setText(const QString &text);
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int pos); // also drops the selection, as the original's SelStart did
+    void setSelLength(int length);
+    QString SelText() const;
+    // Replaces the selected characters; the caret then stands behind the new text.
+    void setSelText(const QString &text);
+
+signals:
+    void KeyDown(int keyCode, int shift);
+    void KeyPress(int keyAscii);
+    void MouseDown();
+    void GotFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+
+private:
+    int toShown(int pos) const;
+    int fromShown(int shownPos) const;
+    void select(int start, int length);
+
+    QString m_text;
+};

@@ -1,0 +1,458 @@
+// The buffers on the real window, offscreen: start-up views, loading by the buttons with their
+// messages, scrolling, editing with the confirmation and its lifetime, the file watch, storing a
+// range and the serial numbers.
+
+#include "HexFixture.h"
+#include "app/Clock.h"
+#include "app/MainWindow.h"
+#include "buffers/Buffers.h"
+#include "buffers/HexViewBox.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDir>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+using namespace hexfixture;
+
+namespace {
+
+// A family-2 model: code to 0xF7FF, ISP range from 0xF800.
+ModelMap family2()
+{
+    ModelMap m;
+    m.Family = 2;
+    m.AP_End = 0xF7FF;
+    m.Data_Start = 0;
+    m.Data_End = 0xFFFF;
+    m.Reserved_Start = 0xF800;
+    m.ISP_Range_Start = 0xF800;
+    m.Reserved_End = 0xFFFF;
+    m.Shown_End = 0xF7FF;
+    return m;
+}
+
+class BuffersWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testenv::clearSettings();
+        Dialogs::setMessageHandler([this](const Dialogs::MessageCall &m) {
+            messages.push_back(m);
+            if (!answers.empty()) {
+                int a = answers.front();
+                answers.erase(answers.begin());
+                return a;
+            }
+            return m.buttons == Dialogs::vbYesNo ? int(Dialogs::vbYes) : int(Dialogs::vbOK);
+        });
+        Dialogs::setFileHandler([this](const Dialogs::FileCall &c) {
+            fileCalls.push_back(c);
+            return nextFile;
+        });
+        w = std::make_unique<MainWindow>();
+        b().setModelSource([] { return family2(); });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Dialogs::resetHandlers();
+        Clock::setNowForTests(nullptr);
+    }
+
+    Form &f() { return w->form(); }
+    Buffers &b() { return w->buffers(); }
+    QString write(const QString &name, const QByteArray &content)
+    {
+        QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+    void loadCode(const QString &path)
+    {
+        nextFile = path;
+        f().c.comLoadFile->click();
+    }
+    // The visible code view's line for an address (the window must hold it).
+    QString codeLine(int address)
+    {
+        const QString text = f().c.txtBuffer2->Text();
+        const QString head = QStringLiteral(" %1   ").arg(address & ~15, 6, 16, QLatin1Char('0')).toUpper();
+        const qsizetype at = text.indexOf(head);
+        return at < 0 ? QString() : text.mid(at, 58);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> w;
+    std::vector<Dialogs::MessageCall> messages;
+    std::vector<int> answers;
+    std::vector<Dialogs::FileCall> fileCalls;
+    QString nextFile;
+};
+
+} // namespace
+
+TEST_F(BuffersWindow, StartUpShowsBothBuffersEmpty)
+{
+    const Controls &c = f().c;
+    for (HexViewBox *box : {c.txtBuffer2, c.tetDataFlash2}) {
+        const QString text = box->Text();
+        const int lines = static_cast<int>(text.count(QStringLiteral("\r\n"))) - 2;
+        EXPECT_GT(lines, 0);
+        EXPECT_LE(lines, 62);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n\r\n 000000   00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 \r\n")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" %1   00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 \r\n")
+                                      .arg((lines - 1) * 16, 6, 16, QLatin1Char('0')).toUpper()));
+    }
+    EXPECT_EQ(c.Frame7->title(), QStringLiteral("File Buffer: "));
+    EXPECT_TRUE(c.txtFileCheckSum->text().isEmpty());
+    EXPECT_TRUE(c.txtDataFileCheckSum->text().isEmpty());
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
+    EXPECT_EQ(f().buffers.AP_File.In_Use, vb::False);
+    EXPECT_EQ(f().buffers.Data_File.In_Use, vb::False);
+    for (const auto &boxes : {c.texAuto_Increase, c.texData_Auto_Increase}) {
+        EXPECT_EQ(boxes[0]->text(), QStringLiteral("FFFF"));
+        EXPECT_EQ(boxes[1]->text(), QStringLiteral("8"));
+        EXPECT_EQ(boxes[2]->text(), QStringLiteral("0000"));
+        EXPECT_EQ(boxes[3]->text(), QStringLiteral("1"));
+    }
+    EXPECT_TRUE(c.optAuto_Increase[1]->isChecked());
+    EXPECT_TRUE(c.optData_Auto_Increase[1]->isChecked());
+    EXPECT_FALSE(c.optAuto_Increase[0]->isChecked());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BuffersWindow, LoadsHexByTheButton)
+{
+    const QString path = write("code.hex", data(0x0010, QByteArray::fromHex("0102030405")) + eof());
+    loadCode(path);
+    const FileRecord &ap = f().buffers.AP_File;
+    EXPECT_EQ(ap.Buffer.mid(0x10, 5), QByteArray::fromHex("0102030405"));
+    EXPECT_EQ(f().c.txtFileCheckSum->text(), QStringLiteral("000000FH       "));
+    EXPECT_EQ(f().c.Frame7->title(), QStringLiteral("File Buffer: ") + path);
+    EXPECT_EQ(SettingsStore::GetSetting(SettingsStore::kAppName, "Settings", "FilePath"), path);
+    EXPECT_EQ(fileCalls.at(0).title, QStringLiteral("Open file ( *.hex or *.bin )"));
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
+    EXPECT_EQ(ap.In_Use, vb::True);
+    EXPECT_EQ(codeLine(0x10).left(25), QStringLiteral(" 000010   01 02 03 04 05 "));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BuffersWindow, RejectedOrUnreadableFilesLeaveEverything)
+{
+    loadCode(write("good.hex", data(0, QByteArray::fromHex("AABB")) + eof()));
+    const QByteArray before = f().buffers.AP_File.Buffer;
+    const QString sumBefore = f().c.txtFileCheckSum->text();
+
+    f().c.cheClearAP_Buffer->setChecked(true);
+    loadCode(write("bad.hex", data(0x100, QByteArray::fromHex("11")) + record(0x06, 0, QByteArray(1, '\0')) + eof()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Unsupported HEX record type 06"))) << messages[0].text.toStdString();
+    EXPECT_TRUE(f().buffers.AP_File.Buffer == before);
+    EXPECT_EQ(f().c.txtFileCheckSum->text(), sumBefore);
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
+
+    messages.clear();
+    EXPECT_FALSE(b().load_file_into_buffer(dir.filePath("missing.hex"), f().buffers.AP_File));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Can not read the file:")));
+    EXPECT_TRUE(f().buffers.AP_File.Buffer == before);
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
+}
+
+TEST_F(BuffersWindow, BadChecksumsAskFromTheThird)
+{
+    QByteArray text;
+    for (int i = 0; i < 5; ++i)
+        text += record(0, i, QByteArray(1, char(i + 1)), 1); // every line's check is off by one
+    text += eof();
+    const QString path = write("sums.hex", text);
+
+    answers = {Dialogs::vbOK, Dialogs::vbOK, Dialogs::vbOK, Dialogs::vbYes, Dialogs::vbYes, Dialogs::vbYes};
+    loadCode(path);
+    ASSERT_EQ(messages.size(), 6u);
+    for (int i : {0, 1, 2})
+        EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("校验和错:\r\n\r\n:01000")));
+    EXPECT_EQ(messages[0].title, path);
+    for (int i : {3, 4, 5}) {
+        EXPECT_EQ(messages[i].buttons, Dialogs::vbYesNo);
+        EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("不再检测校验和")));
+    }
+    EXPECT_EQ(f().buffers.AP_File.Buffer.left(5), QByteArray::fromHex("0102030405"));
+    EXPECT_EQ(f().buffers.AP_File.In_Use, vb::True);
+
+    messages.clear();
+    answers = {Dialogs::vbOK, Dialogs::vbOK, Dialogs::vbOK, Dialogs::vbYes, Dialogs::vbNo};
+    loadCode(path);
+    EXPECT_EQ(messages.size(), 5u); // No at the fourth bad line ends the load
+    EXPECT_EQ(f().buffers.AP_File.Buffer.left(5), QByteArray(5, '\0'));
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
+    EXPECT_EQ(f().buffers.AP_File.In_Use, vb::False);
+    EXPECT_TRUE(f().c.txtFileCheckSum->text().isEmpty());
+}
+
+TEST_F(BuffersWindow, ProjectFilesGoToTheProjectLoader)
+{
+    QString loaded;
+    b().setProjectLoader([&](const QString &p) { loaded = p; });
+    const QString path = write("job.Qmk", "VER: 1.2\r\n");
+    loadCode(path);
+    EXPECT_EQ(loaded, path);
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
+    // Never read as a code image, also not by a direct reload.
+    EXPECT_FALSE(b().load_file_into_buffer(path, f().buffers.AP_File));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BuffersWindow, ScrollsByBarAndKeys)
+{
+    QByteArray image(0x2000, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i >> 4);
+    loadCode(write("image.bin", image));
+    QScrollBar *bar = f().c.vscFile[0];
+    EXPECT_EQ(bar->maximum(), 0x1FFF / 16 - 3);
+    bar->setValue(0x20);
+    EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000200   20 20 ")));
+    QTest::keyClick(f().c.txtBuffer2, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 0x30);
+    EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000300   30 30 ")));
+    bar->setValue(5);
+    QTest::keyClick(f().c.txtBuffer2, Qt::Key_PageUp); // fewer than 16 lines above: nothing moves
+    EXPECT_EQ(bar->value(), 5);
+    f().c.txtBuffer2->setSelStart(1);
+    QTest::keyClick(f().c.txtBuffer2, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 4);
+    EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000040   04 04 ")));
+    f().c.txtBuffer2->setSelStart(200); // Up elsewhere only moves the caret
+    QTest::keyClick(f().c.txtBuffer2, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 4);
+}
+
+TEST_F(BuffersWindow, EditsADigitAfterConfirming)
+{
+    QTime now(10, 0, 0);
+    Clock::setNowForTests([&] { return now; });
+    HexViewBox *box = f().c.txtBuffer2;
+
+    // Without a file the question is followed by the open-file message and nothing changes.
+    box->setSelStart(4 + 60 + 10);
+    b().select_hex_digit(box);
+    QTest::keyClick(box, Qt::Key_A);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Update the buffer? / 修改缓冲区内容吗?"));
+    EXPECT_EQ(messages[1].text, QStringLiteral("    Please open file./请打开文件。    "));
+    EXPECT_EQ(f().buffers.AP_File.Buffer[0x10], '\0');
+
+    loadCode(write("c.bin", QByteArray::fromHex("00000000000000000000000000000000BB")));
+    messages.clear();
+    answers = {Dialogs::vbNo};
+    box->setSelStart(4 + 60 + 10);
+    b().select_hex_digit(box);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(f().buffers.AP_File.Buffer[0x10], '\xBB');
+    EXPECT_EQ(codeLine(0x10).mid(10, 2), QStringLiteral("BB"));
+
+    messages.clear();
+    QTest::keyClick(box, Qt::Key_A); // Yes
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(static_cast<quint8>(f().buffers.AP_File.Buffer[0x10]), 0xAB);
+    EXPECT_EQ(codeLine(0x10).mid(10, 2), QStringLiteral("AB"));
+    EXPECT_EQ(box->SelStart(), 4 + 60 + 11); // the second digit is selected next
+    EXPECT_EQ(box->SelLength(), 1);
+
+    now = now.addSecs(19);
+    QTest::keyClick(box, Qt::Key_C); // within 20 s: no question
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(static_cast<quint8>(f().buffers.AP_File.Buffer[0x10]), 0xAC);
+    EXPECT_EQ(box->SelStart(), 4 + 60 + 13);
+
+    now = now.addSecs(20);
+    answers = {Dialogs::vbYes};
+    QTest::keyClick(box, Qt::Key_F); // 20 s after the last digit: asked again
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(static_cast<quint8>(f().buffers.AP_File.Buffer[0x11]), 0xF0);
+
+    // The timer's own tick ends the confirmation too.
+    b().Timer11_Timer();
+    EXPECT_EQ(f().buffers.Buffer_Edit_Confirmed, vb::False);
+}
+
+TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
+{
+    const QString path = write("watched.bin", QByteArray(4, '\x01'));
+    loadCode(path);
+    int downloads = 0;
+    b().setWatchFollowUps(nullptr, [&] { ++downloads; });
+    f().c.cekReloadFileWhileFileChange->setChecked(true);
+
+    // A data file chosen later does not move the watch.
+    nextFile = write("data.bin", "\x05");
+    f().c.comLoadDataFile->click();
+    b().Timer12_Timer(); // records the time only
+    EXPECT_EQ(downloads, 0);
+    b().Timer12_Timer();
+    EXPECT_EQ(downloads, 0);
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4, '\x02'));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    }
+    b().Timer12_Timer();
+    EXPECT_EQ(f().buffers.AP_File.Buffer.left(4), QByteArray(4, '\x02'));
+    EXPECT_EQ(f().buffers.Data_File.Buffer[0], '\x05');
+    EXPECT_EQ(f().buffers.File_Path, path);
+    EXPECT_EQ(downloads, 1);
+    b().Timer12_Timer(); // once per change
+    EXPECT_EQ(downloads, 1);
+
+    QFile::remove(path); // a file that went away is neither reloaded nor fatal
+    b().Timer12_Timer();
+    EXPECT_EQ(downloads, 1);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BuffersWindow, StoresARangeAndKeepsTheOldFileOnFailure)
+{
+    QByteArray image(0x40, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i);
+    loadCode(write("src.bin", image));
+    f().c.txt_Start_Address->setText("8");
+    f().c.txt_length->setText("");
+    EXPECT_FALSE(f().c.comStoreFile->isEnabled());
+    f().c.txt_length->setText("10");
+    EXPECT_TRUE(f().c.comStoreFile->isEnabled());
+
+    nextFile = dir.filePath("out.bin");
+    f().c.comStoreFile->click();
+    QFile out(nextFile);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), image.mid(8, 16));
+    out.close();
+    EXPECT_EQ(fileCalls.back().title, QStringLiteral("Save .bin file"));
+
+    // A write that fails part-way (the file size limit holds for root too) leaves the old file.
+    f().c.txt_Start_Address->setText("0");
+    f().c.txt_length->setText("8000");
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    f().c.comStoreFile->click();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Can not write the file:")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), image.mid(8, 16));
+    out.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("out.bin").size(), 1); // no temporary left
+
+    // A target whose folder is a file cannot be written either.
+    messages.clear();
+    nextFile = write("plain", "x") + "/out.bin";
+    f().c.comStoreFile->click();
+    EXPECT_EQ(messages.size(), 1u);
+
+    messages.clear();
+    f().c.txt_Start_Address->setText("1G");
+    f().c.comStoreFile->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The start address is too small.\r\n      起始地址小于 0。"));
+}
+
+TEST_F(BuffersWindow, SerialNumbersWriteAdvanceAndStop)
+{
+    loadCode(write("sn.bin", QByteArray(0x1000, '\0')));
+    Controls &c = f().c;
+    AutoIncreaseRecord &inc = f().buffers.AP_Auto_Increase;
+    auto apply = [&](const char *address, const char *bytes, const char *next, int format) {
+        c.cheAuto_Increase->setChecked(false);
+        b().cheAuto_Increase_Click();
+        c.texAuto_Increase[0]->setText(address);
+        c.texAuto_Increase[1]->setText(bytes);
+        c.texAuto_Increase[2]->setText(next);
+        c.texAuto_Increase[3]->setText("1");
+        c.optAuto_Increase[format]->setChecked(true);
+        c.cheAuto_Increase->click();
+    };
+
+    apply("0fff", "2", "347", 1);
+    EXPECT_EQ(c.texAuto_Increase[0]->text(), QStringLiteral("0FFF"));
+    EXPECT_EQ(inc.Range_Checked, vb::True);
+    EXPECT_FALSE(c.texAuto_Increase[2]->isEnabled());
+    EXPECT_EQ(f().buffers.AP_File.Buffer.mid(0xFFE, 2), QByteArray::fromHex("0347"));
+    EXPECT_EQ(SettingsStore::GetSetting(SettingsStore::kAppName, "Auto_Increase", "next_value"), QStringLiteral("347"));
+    EXPECT_EQ(SettingsStore::GetSetting(SettingsStore::kAppName, "Auto_Increase", "numeral_system"), QStringLiteral("1"));
+    // The view shows the number selected.
+    EXPECT_EQ(c.txtBuffer2->SelText(), QStringLiteral("03 47"));
+
+    EXPECT_TRUE(b().advance_auto_increase(inc));
+    EXPECT_TRUE(b().validate_auto_increase(inc));
+    EXPECT_EQ(c.texAuto_Increase[2]->text(), QStringLiteral("0348"));
+    EXPECT_EQ(f().buffers.AP_File.Buffer.mid(0xFFE, 2), QByteArray::fromHex("0348"));
+
+    // ASCII rolls over: the advance stops with a message and the setting leaves force.
+    apply("0FFF", "2", "99", 2);
+    EXPECT_EQ(f().buffers.AP_File.Buffer.mid(0xFFE, 2), QByteArray("99"));
+    messages.clear();
+    EXPECT_FALSE(b().advance_auto_increase(inc));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(inc.Range_Checked, vb::False);
+    EXPECT_EQ(c.texAuto_Increase[2]->text(), QStringLiteral("99"));
+
+    // Hexadecimal past its bytes: the write fails, the setting leaves force, the buffer keeps
+    // the previous number.
+    apply("FFF", "2", "65535", 0);
+    EXPECT_EQ(f().buffers.AP_File.Buffer.mid(0xFFE, 2), QByteArray::fromHex("FFFF"));
+    messages.clear();
+    EXPECT_TRUE(b().advance_auto_increase(inc));
+    EXPECT_FALSE(b().validate_auto_increase(inc));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("自动增量字节数太小"));
+    EXPECT_EQ(messages[0].title, QStringLiteral("设置程序文件自动增量"));
+    EXPECT_EQ(inc.Range_Checked, vb::False);
+
+    // A range check failure keeps the box ticked, the setting out of force and the buffer as it was.
+    messages.clear();
+    apply("FFFFF", "2", "1", 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("文件缓冲区自动增量存放地址太大"));
+    EXPECT_TRUE(c.cheAuto_Increase->isChecked());
+    EXPECT_EQ(inc.Range_Checked, vb::False);
+
+    // A byte count that does not fit 16 bits is reported by the check box.
+    messages.clear();
+    apply("FFF", "70000", "1", 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("字节数超出范围")));
+
+    // A file load switches the setting off.
+    apply("FFF", "2", "1", 1);
+    loadCode(write("again.bin", "\x01"));
+    EXPECT_FALSE(c.cheAuto_Increase->isChecked());
+    EXPECT_EQ(inc.Range_Checked, vb::False);
+    EXPECT_TRUE(c.texAuto_Increase[2]->isEnabled());
+}
