@@ -51,6 +51,8 @@ void createBufferView(Controls &c, QGroupBox *frame, int view)
                                                 Design::txtBufferAddress_Height);
         c.txtBufferAddress[i]->setReadOnly(true);
         c.txtBufferAddress[i]->setFrame(false);
+        if (k == 1)
+            c.txtBufferAddress[i]->setText(QStringLiteral("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"));
     }
     c.vscFile[view] = make<QScrollBar>(frame, indexed("vscFile", view), 5480, 210, Design::vscFile_Width, 3705);
 }

@@ -1,5 +1,7 @@
 #include "buffers/HexViewBox.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +12,24 @@ HexViewBox::HexViewBox(QWidget *parent) : QPlainTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setUndoRedoEnabled(false);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void HexViewBox::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    // 60 characters a line, and a little room.
+    const qreal room = viewport()->width() - 2 * document()->documentMargin();
+    QFont font = this->font();
+    int px = 13;
+    for (; px > 7; --px) {
+        font.setPixelSize(px);
+        if (QFontMetricsF(font).horizontalAdvance(QString(61, u'0')) <= room)
+            break;
+    }
+    font.setPixelSize(px);
+    if (font != this->font())
+        setFont(font);
 }
 
 void HexViewBox::setText(const QString &text)

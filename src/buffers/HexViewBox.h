@@ -28,6 +28,8 @@ signals:
     void GotFocus();
 
 protected:
+    // The fixed-pitch font is sized so a whole line of the view fits the box.
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
