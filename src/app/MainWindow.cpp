@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Shell.h"
+#include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -44,9 +45,11 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     Dialogs::setParentWindow(this);
     createControls();
+    createLinkControls();
     m_serial = new SerialControl(this);
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
+    m_link = new Link(m_form, this);
     wireEvents();
     m_shell->Form_Load();
 }
@@ -138,6 +141,37 @@ void MainWindow::createControls()
     c.Timer_beep = new WindowTimer(150, this);
 }
 
+// ---- Serial link controls: the ISP port's lamps, the port list, the link's timers ----
+void MainWindow::createLinkControls()
+{
+    Controls &c = m_form.c;
+    if (c.combCommPort->count() == 0)
+        for (int i = 1; i <= 16; ++i)
+            c.combCommPort->addItem(QStringLiteral("COM%1").arg(i));
+    c.imgOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgOpen_sys"));
+    c.imgNotOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgNotOpen_sys"));
+    for (QLabel *lamp : {c.imgOpen_sys, c.imgNotOpen_sys}) {
+        lamp->setFixedSize(16, 16);
+        lamp->move(4, 4);
+    }
+    c.imgOpen_sys->setStyleSheet(QStringLiteral("background: #20c020; border-radius: 8px;"));
+    c.imgNotOpen_sys->setStyleSheet(QStringLiteral("background: #808080; border-radius: 8px;"));
+    c.imgNotOpen_sys->raise(); // the port starts closed
+
+    c.Timer1 = new WindowTimer(1000, this);
+    c.Timer2 = new WindowTimer(500, this);
+    c.Timer6 = new WindowTimer(200, this);
+    c.Timer7 = new WindowTimer(200, this);
+    c.Timer8 = new WindowTimer(200, this);
+    c.Timer10 = new WindowTimer(1000, this);
+    c.TimerDebug = new WindowTimer(1000, this);
+    c.TimerDebugDisplay = new WindowTimer(35, this);
+    c.che_disable_Debug_SFR_232 = make<QCheckBox>(c.fraDebug, QStringLiteral("che_disable_Debug_SFR_232"),
+                                                  QStringLiteral("停止 Debug_SFR, Debug_xdata 回发信号"));
+    c.che_disable_Debug_SFR_232->setChecked(true);
+    c.che_disable_Debug_SFR_232->hide();
+}
+
 void MainWindow::wireEvents()
 {
     Controls &c = m_form.c;
@@ -150,11 +184,14 @@ void MainWindow::wireEvents()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     vb::Integer cancel = vb::False;
+    m_link->close_ISP_port(); // every close request closes the ISP port first
     m_shell->Form_QueryUnload(cancel, 0);
     if (cancel != vb::False) {
         event->ignore();
         return;
     }
     m_shell->Form_Unload(cancel);
+    m_link->close_ISP_port();
+    m_link->close_port_on_unload();
     event->accept();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class Link;
 class Shell;
 class SerialControl;
 
@@ -19,15 +20,18 @@ public:
 
     Form &form() { return m_form; }
     Shell &shell() { return *m_shell; }
+    Link &link() { return *m_link; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
+    void createLinkControls();
     void wireEvents();
 
     Form m_form;
     SerialControl *m_serial = nullptr;
     Shell *m_shell = nullptr;
+    Link *m_link = nullptr;
 };
