@@ -1,6 +1,7 @@
 // Command frames against a simulated chip on the in-process wire: what the chip receives, and
 // how each of its misbehaviours ends the sender's wait.
 
+#include "Hex.h"
 #include "LinkRig.h"
 #include "peers/PeerFrames.h"
 #include "peers/ScriptedPeer.h"
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // A chip that answers every command with its own command code and two data bytes.
 struct ChipRig : LinkRig {

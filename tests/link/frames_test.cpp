@@ -1,5 +1,6 @@
 // Command frames and their checks against the example frames of the protocol.
 
+#include "Hex.h"
 #include "link/Checksums.h"
 #include "link/CommandFrame.h"
 #include "link/LinkTiming.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 struct GenericCase {
     const char *name;

@@ -1,6 +1,7 @@
 // The three receive routes, fed as the port delivers: each valid frame whole, byte by byte and
 // split at every position, then the faults each route must survive.
 
+#include "Hex.h"
 #include "link/DebugRoute.h"
 #include "link/DemoRoute.h"
 #include "link/IspRoute.h"
@@ -11,11 +12,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 QByteArray kept(const LinkState &s)
 {
