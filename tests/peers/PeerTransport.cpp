@@ -125,13 +125,3 @@ int PtyTransport::baud() const
     default: return 0;
     }
 }
-
-bool PtyTransport::parityEnabled() const
-{
-    return slaveTermios(m_slave).c_cflag & PARENB;
-}
-
-bool PtyTransport::parityOdd() const
-{
-    return slaveTermios(m_slave).c_cflag & PARODD;
-}

@@ -53,10 +53,8 @@ public:
     QString device() const override { return m_path; }
     void send(const QByteArray &bytes) override;
     void hangUp() override;
-    // The line settings the tool put on the terminal.
+    // The baud the tool put on the terminal (a pseudo-terminal drops the parity bit).
     int baud() const;
-    bool parityEnabled() const;
-    bool parityOdd() const;
 
 private:
     void readMaster();
