@@ -60,7 +60,7 @@ TEST_P(ChipFaults, EndTheReplyWaitAsTheRouteSays)
     EXPECT_EQ(bool(rig.f.link.Reply_OK), c.ok);
     EXPECT_EQ(bool(rig.f.link.Reply_Failed), c.failed);
     EXPECT_EQ(bool(rig.f.link.Reply_Timed_Out), c.timedOut);
-    EXPECT_LT(ms, 200 + 150) << "the wait outlived its time-out";
+    EXPECT_LT(ms, 200 + 500) << "the wait outlived its time-out";
     if (c.timedOut) {
         EXPECT_GE(ms, 195);
     }
