@@ -176,10 +176,19 @@ TEST(IspRoute, BytesAfterAGoodFrameAreAppendedAndTheFrameCheckedAgain)
     s.Receive_Enabled = vb::True;
     IspRoute::feed(s, hex("68 00 06 80 EE 16"), false);
     s.Reply_OK = vb::False;
-    auto r = IspRoute::feed(s, hex("68 00 06 81 EF 16"), false);
+    IspRoute::feed(s, hex("68 00 06 81 EF 16"), false);
     EXPECT_TRUE(s.Reply_OK);
     EXPECT_EQ(s.Receive_Count, 12);
     EXPECT_EQ(s.Receive_Buffer[3], 0x80);
+
+    // Two frames in one read: the first is checked, the second stays behind it untaken.
+    LinkState one;
+    one.Receive_Enabled = vb::True;
+    auto both = IspRoute::feed(one, hex("68 00 06 80 EE 16 68 00 06 81 EF 16"), false);
+    EXPECT_TRUE(one.Reply_OK);
+    EXPECT_EQ(one.Receive_Count, 12);
+    ASSERT_EQ(both.frames.size(), 1u);
+    EXPECT_EQ(both.frames[0], hex("68 00 06 80 EE 16"));
 }
 
 TEST(IspRoute, ALengthBeyondTheBufferNeverCompletesNorOverruns)
