@@ -1,5 +1,5 @@
-// Command frames against a simulated chip on the in-process wire: what the chip receives, and
-// how each of its misbehaviours ends the sender's wait.
+// Command frames against a simulated chip: what the chip receives, and how each of its
+// misbehaviours ends the sender's wait, over the in-process wire and over a pseudo-terminal.
 
 #include "Hex.h"
 #include "LinkRig.h"
@@ -7,19 +7,30 @@
 #include "peers/ScriptedPeer.h"
 
 #include <QTimer>
+#include <memory>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
 
+enum class Wire { InProcess, Pty };
+
+std::unique_ptr<PeerTransport> makeTransport(Wire w)
+{
+    if (w == Wire::Pty)
+        return std::make_unique<PtyTransport>();
+    return std::make_unique<InProcessTransport>(QStringLiteral("chip"));
+}
+
 // A chip that answers every command with its own command code and two data bytes.
 struct ChipRig : LinkRig {
-    InProcessTransport wire{QStringLiteral("chip")};
-    ScriptedPeer chip{wire, ScriptedPeer::Protocol::Isp};
+    std::unique_ptr<PeerTransport> wire;
+    ScriptedPeer chip;
     PeerFrames::Check replyCheck = PeerFrames::Check::Sum8;
 
-    ChipRig()
+    explicit ChipRig(Wire w = Wire::InProcess) : wire(makeTransport(w)), chip(*wire, ScriptedPeer::Protocol::Isp)
     {
-        pointCom(1, wire.device());
+        pointCom(1, wire->device());
         chip.setScript([this](const QByteArray &command) -> std::optional<QByteArray> {
             return PeerFrames::ispReply(static_cast<quint8>(command[5]), hex("12 34"), replyCheck);
         });
@@ -46,12 +57,13 @@ const FaultCase kFaults[] = {
 };
 // clang-format on
 
-class ChipFaults : public testing::TestWithParam<FaultCase> {};
+class ChipFaults : public testing::TestWithParam<std::tuple<FaultCase, Wire>> {};
 
 TEST_P(ChipFaults, EndTheReplyWaitAsTheRouteSays)
 {
-    const FaultCase &c = GetParam();
-    ChipRig rig;
+    const FaultCase &c = std::get<0>(GetParam());
+    ChipRig rig(std::get<1>(GetParam()));
+    ASSERT_TRUE(rig.serial.PortOpen());
     rig.chip.setFault(c.fault, -1, c.lateMs);
     const qint64 ms = LinkRig::timed([&] {
         rig.link->send_command_frame(0x80, 200, 0);
@@ -76,8 +88,11 @@ TEST_P(ChipFaults, EndTheReplyWaitAsTheRouteSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Peer, ChipFaults, testing::ValuesIn(kFaults),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Peer, ChipFaults, testing::Combine(testing::ValuesIn(kFaults), testing::Values(Wire::InProcess, Wire::Pty)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) == Wire::Pty ? "OverPty" : "InProcess");
+                         });
 
 struct CheckCase {
     const char *name;
