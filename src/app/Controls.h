@@ -212,4 +212,17 @@ struct Controls {
     QLabel *labReceiveCount = nullptr, *labSendCount = nullptr;
     QPushButton *comClearCount = nullptr;
     QCheckBox *che_AutoOpenPort = nullptr;
+    // Serial link: the ISP port's lamps (the one in front is seen) and the link's one-shot timers.
+    QLabel *imgOpen_sys = nullptr;
+    QLabel *imgNotOpen_sys = nullptr;
+    WindowTimer *Timer1 = nullptr;  // 1000 ms: the sender's reply time-out
+    WindowTimer *Timer2 = nullptr;  // 500 ms: given an interval by the senders, never run
+    WindowTimer *Timer6 = nullptr;  // 200 ms: delays
+    WindowTimer *Timer7 = nullptr;  // 200 ms: reply waits and timed steps
+    WindowTimer *Timer8 = nullptr;  // 200 ms: the baud commit
+    WindowTimer *Timer10 = nullptr; // 1000 ms: countdowns
+    // Serial debug controls the debug receive route switches and reads.
+    WindowTimer *TimerDebug = nullptr;        // 1000 ms: monitor frame retries
+    WindowTimer *TimerDebugDisplay = nullptr; // 35 ms: terminal display
+    QCheckBox *che_disable_Debug_SFR_232 = nullptr; // hidden, ticked: no 50 answer to monitor frames
 };

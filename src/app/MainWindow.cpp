@@ -13,6 +13,7 @@
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
+#include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QFocusEvent>
@@ -35,14 +37,17 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMain"));
     Dialogs::setParentWindow(this);
     createControls();
+    createLinkControls();
     m_serial = new SerialControl(this);
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
     m_devices = new Devices(m_form, this);
     m_buffers = new Buffers(m_form, this);
+    m_link = new Link(m_form, this);
     m_form.sub.shell = m_shell;
     m_form.sub.devices = m_devices;
     m_form.sub.buffers = m_buffers;
+    m_form.sub.link = m_link;
     createSubsystems();
     wireEvents();
     wireBufferEvents();
@@ -84,6 +89,32 @@ void MainWindow::createControls()
     c.optFillbyte[3]->setText(QStringLiteral("Power Down"));
     c.optFillbyte[2]->hide();
     c.optFillbyte[3]->hide();
+}
+
+// The serial link's controls: the ISP port's lamps and the link's timers.
+void MainWindow::createLinkControls()
+{
+    using namespace ControlFactory;
+    Controls &c = m_form.c;
+    // Two lamps at one place beside the port list; the one in front is the one seen.
+    c.imgOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgOpen_sys"), 1140, 300, 240, 240);
+    c.imgNotOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgNotOpen_sys"), 1140, 300, 240, 240);
+    c.imgOpen_sys->setStyleSheet(QStringLiteral("background: #20c020; border-radius: 7px;"));
+    c.imgNotOpen_sys->setStyleSheet(QStringLiteral("background: #808080; border-radius: 7px;"));
+    c.imgNotOpen_sys->raise(); // the port starts closed
+
+    c.Timer1 = new WindowTimer(1000, this);
+    c.Timer2 = new WindowTimer(500, this);
+    c.Timer6 = new WindowTimer(200, this);
+    c.Timer7 = new WindowTimer(200, this);
+    c.Timer8 = new WindowTimer(200, this);
+    c.Timer10 = new WindowTimer(1000, this);
+    c.TimerDebug = new WindowTimer(1000, this);
+    c.TimerDebugDisplay = new WindowTimer(35, this);
+    c.che_disable_Debug_SFR_232 = make<QCheckBox>(c.fraDebug, QStringLiteral("che_disable_Debug_SFR_232"), 0, 0, 3000, 300);
+    c.che_disable_Debug_SFR_232->setText(QStringLiteral("停止 Debug_SFR, Debug_xdata 回发信号"));
+    c.che_disable_Debug_SFR_232->setChecked(true);
+    c.che_disable_Debug_SFR_232->hide();
 }
 
 void MainWindow::createSubsystems()

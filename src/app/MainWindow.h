@@ -13,6 +13,7 @@ class Devices;
 class Captions;
 class FormLayout;
 class HardwareNotes;
+class Link;
 class MainSettings;
 class SerialControl;
 class Shell;
@@ -30,6 +31,7 @@ public:
     Shell &shell() { return *m_shell; }
     Devices &devices() { return *m_devices; }
     Buffers &buffers() { return *m_buffers; }
+    Link &link() { return *m_link; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -45,6 +47,7 @@ protected:
 private:
     void createControls();
     void createSubsystems();
+    void createLinkControls();
     void wireEvents();
     void wireBufferEvents();
 
@@ -53,6 +56,7 @@ private:
     Shell *m_shell = nullptr;
     Devices *m_devices = nullptr;
     Buffers *m_buffers = nullptr;
+    Link *m_link = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -8,6 +8,7 @@
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
 #include "devices/Devices.h"
+#include "link/Link.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
@@ -163,6 +164,7 @@ void Shell::Form_Load()
 
 void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
 {
+    f.sub.link->close_ISP_port();
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
     if (f.app.Unload_Requested == vb::False) {
@@ -174,6 +176,9 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
 
 void Shell::Form_Unload(vb::Integer & /*cancel*/)
 {
+    // Neither step can fail in a way that matters now: the port is closed, or it is gone.
+    f.sub.link->close_ISP_port();
+    f.sub.link->close_port_on_unload();
 }
 
 void Shell::unload_window()

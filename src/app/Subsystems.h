@@ -6,6 +6,7 @@ class Buffers;
 class Captions;
 class Devices;
 class FormLayout;
+class Link;
 class MainSettings;
 class Shell;
 class TabStrips;
@@ -18,4 +19,5 @@ struct Subsystems {
     MainSettings *settings = nullptr;
     Devices *devices = nullptr;
     Buffers *buffers = nullptr;
+    Link *link = nullptr;
 };

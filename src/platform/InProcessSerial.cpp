@@ -122,7 +122,13 @@ void InProcessBackend::close()
     m_open = false;
     m_in.clear();
     if (m_wire) {
-        emit m_wire->toolClosed();
+        // Detach, so the wire neither reports this port open nor delivers to it once the port is
+        // reopened on another wire.
+        QPointer<InProcessWire> wire = m_wire;
+        if (wire->m_tool == this)
+            wire->m_tool = nullptr;
+        m_wire = nullptr;
+        emit wire->toolClosed();
     }
 }
 
@@ -169,5 +175,8 @@ void InProcessBackend::lose()
         return;
     m_open = false;
     m_in.clear();
+    if (m_wire && m_wire->m_tool == this)
+        m_wire->m_tool = nullptr;
+    m_wire = nullptr;
     emit hungUp(QStringLiteral("Device went away"));
 }

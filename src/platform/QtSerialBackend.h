@@ -1,6 +1,7 @@
 #pragma once
 // SerialBackend on QSerialPort. Parity and baud are set before open(); a parity change on an
-// open port reopens it (a pseudo-terminal rejects it otherwise).
+// open port reopens it (a pseudo-terminal rejects it otherwise). drain() also waits for the
+// system's own output queue, so a flush that follows does not cut off a frame still on its way.
 
 #include "platform/SerialBackend.h"
 
@@ -27,6 +28,8 @@ public:
 private:
     bool configure(const LineSettings &s);
     void onError(QSerialPort::SerialPortError e);
+    // Bytes written to the device that the system has not sent yet.
+    int systemQueued() const;
 
     QSerialPort m_port;
     QString m_device;

@@ -1,0 +1,155 @@
+#include "link/Link.h"
+
+#include "link/LinkTiming.h"
+#include "platform/WindowTimer.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+Q_LOGGING_CATEGORY(lcLink, "qmk.link")
+
+namespace {
+// The longest a flush lets already written bytes go out before it discards what is left: a
+// block frame at the lowest baud.
+constexpr int kFlushDrainMs = 2000;
+} // namespace
+
+Link::Link(Form &form, QObject *parent) : QObject(parent), f(form), port(*form.MSComm1)
+{
+    connect(&port, &SerialControl::OnComm, this, &Link::MSComm1_OnComm);
+    connect(&port, &SerialControl::portLost, this,
+            [](const QString &reason) { qCWarning(lcLink).noquote() << "serial port lost:" << reason; });
+    const std::pair<WindowTimer *, void (Link::*)()> ticks[] = {
+        {f.c.Timer1, &Link::Timer1_Timer}, {f.c.Timer2, &Link::Timer2_Timer}, {f.c.Timer6, &Link::Timer6_Timer},
+        {f.c.Timer7, &Link::Timer7_Timer}, {f.c.Timer8, &Link::Timer8_Timer}, {f.c.Timer10, &Link::Timer10_Timer},
+    };
+    for (auto [timer, tick] : ticks)
+        if (timer)
+            connect(timer, &WindowTimer::Timer, this, tick);
+}
+
+vb::Integer Link::errorNumber(SerialControl::OpenError e)
+{
+    switch (e) {
+    case SerialControl::OpenError::None:
+        return 0;
+    case SerialControl::OpenError::InvalidPortNumber:
+    case SerialControl::OpenError::NoSuchDevice:
+        return 8002; // invalid port number
+    case SerialControl::OpenError::AlreadyOpen:
+    case SerialControl::OpenError::OpenFailed:
+        return 8005; // port already open (here or by another program) or not accessible
+    case SerialControl::OpenError::BadSettings:
+        return 8015; // the line format could not be set
+    }
+    return 0;
+}
+
+void Link::reportOpenFailure()
+{
+    // The window's messages stay as the callers write them; the system's reason is for whoever
+    // runs the program from a terminal.
+    qCWarning(lcLink).noquote() << "cannot open COM" + QString::number(port.CommPort()) + ":" << port.lastErrorText();
+}
+
+SerialControl::OpenError Link::setMSCommSettings(const QString &BAUD)
+{
+    return port.setSettings(LinkTiming::settingsText(BAUD, f.link.Port_Parity_On, f.link.Port_Parity_Even));
+}
+
+void Link::init_MSComm()
+{
+    // Input length 0 (all), zero bytes kept, one receive event per arrival, no send event,
+    // binary input: the serial control always works that way.
+    port.clearInBuffer();
+    port.clearOutBuffer();
+}
+
+vb::Integer Link::open_ISP_port()
+{
+    vb::Integer last = 0;
+    if (port.PortOpen())
+        last = errorNumber(port.setPortOpen(false));
+    const int index = f.c.combCommPort ? f.c.combCommPort->currentIndex() : -1;
+    if (auto e = port.setCommPort(index + 1); e != SerialControl::OpenError::None)
+        last = errorNumber(e);
+    if (auto e = port.setPortOpen(true); e != SerialControl::OpenError::None) {
+        last = errorNumber(e);
+        reportOpenFailure();
+    }
+    if (last != 0)
+        return last;
+    return port.PortOpen() ? 0 : -1;
+}
+
+void Link::close_ISP_port()
+{
+    for (int i = 0; i < 3; ++i)
+        if (port.PortOpen())
+            port.setPortOpen(false);
+    showPortLamp(port.PortOpen());
+}
+
+SerialControl::OpenError Link::reopen_ISP_port()
+{
+    close_ISP_port();
+    if (port.PortOpen())
+        port.setPortOpen(false);
+    const int index = f.c.combCommPort ? f.c.combCommPort->currentIndex() : -1;
+    SerialControl::OpenError result = port.setCommPort(index + 1);
+    for (int attempt = 0; attempt < 3 && !port.PortOpen(); ++attempt) {
+        result = port.setPortOpen(true);
+        if (result != SerialControl::OpenError::None)
+            reportOpenFailure();
+    }
+    // The lamp shows what the port reads after the attempts.
+    showPortLamp(port.PortOpen());
+    return result;
+}
+
+void Link::close_port_on_unload()
+{
+    if (port.PortOpen())
+        port.setPortOpen(false);
+    if (port.PortOpen())
+        port.setPortOpen(false);
+}
+
+void Link::flush_port()
+{
+    // Bytes already written go out first (bounded), then both buffers are emptied.
+    port.drainOutput(kFlushDrainMs);
+    port.clearInBuffer();
+    port.clearOutBuffer();
+    if (port.PortOpen()) {
+        port.Input();
+    } else {
+        if (port.setPortOpen(true) != SerialControl::OpenError::None)
+            reportOpenFailure();
+        port.Input();
+        const QString baudMax = f.c.cobBaudMax ? f.c.cobBaudMax->currentText() : QString();
+        if (!LinkTiming::flushKeepsPortOpen(baudMax, f.link.Start_Baud))
+            port.setPortOpen(false);
+    }
+    f.link.Receive_Count = 0;
+    f.link.Reply_OK = vb::False;
+    f.link.Sync_Byte1_Found = vb::False;
+}
+
+void Link::showPortLamp(bool open)
+{
+    QLabel *front = open ? f.c.imgOpen_sys : f.c.imgNotOpen_sys;
+    if (front)
+        front->raise();
+}
+
+bool Link::portLampShowsOpen() const
+{
+    QLabel *on = f.c.imgOpen_sys;
+    QLabel *off = f.c.imgNotOpen_sys;
+    if (!on || !off || !on->parentWidget())
+        return false;
+    // Siblings are stacked in the order of their parent's children: the later one is in front.
+    const QObjectList &order = on->parentWidget()->children();
+    return order.indexOf(on) > order.indexOf(off);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The serial link: the ISP port (open, close, reopen, flush, line format, its lamp), the receive
+// event and its three routes, the command frames, and the waits and delays of every operation.
+// Procedures keep the system's names; the link's state lives in Form::link.
+
+#include "app/Form.h"
+#include "app/vb.h"
+#include "link/RxResult.h"
+#include "platform/SerialControl.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QObject>
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcLink)
+
+class WindowTimer;
+
+// Calls into neighbouring subsystems. Unset ones are skipped.
+struct LinkSeams {
+    // Selected_MCU.Family and Selected_MCU.Sum_16 (device database); unset: family 0, 8-bit sum.
+    std::function<int()> selectedFamily;
+    std::function<bool()> selectedSum16;
+    // The SFR view's refresh for a good monitor frame of `type` (0 SFR, 1 RAM, 2 XDATA, 3 code);
+    // `frame` is Receive_Buffer as the list reads it (index 0 cleared).
+    std::function<void(int type, const QByteArray &frame)> refreshMonitorList;
+    // The debug assistant's send_monitor_command.
+    std::function<void(int command)> send_monitor_command;
+    // The download engine's send_preamble_command (opens the port if needed, flushes, sends).
+    std::function<vb::Integer(vb::Integer command)> send_preamble_command;
+};
+
+class Link : public QObject
+{
+    Q_OBJECT
+public:
+    // Connects the serial control's receive event and the link's timers to their handlers.
+    Link(Form &form, QObject *parent = nullptr);
+
+    LinkSeams &seams() { return m_seams; }
+
+    // ---- Port ----
+    // Settings = BAUD and the line format of the parity flags; the port's refusal is returned.
+    SerialControl::OpenError setMSCommSettings(const QString &BAUD);
+    void init_MSComm();
+    // 0 when the port reads open afterwards, -1 when it reads closed, or the number of the last
+    // error a step raised (8002 no such port, 8005 the port is in use or cannot be opened).
+    vb::Integer open_ISP_port();
+    void close_ISP_port();
+    // Returns the result of the last open attempt (an error of the port goes to the caller).
+    SerialControl::OpenError reopen_ISP_port();
+    void close_port_on_unload();
+    void flush_port();
+    // True while the open lamp is the one in front.
+    bool portLampShowsOpen() const;
+
+    // ---- Receive ----
+    void MSComm1_OnComm();
+    void route_receive_to_demo();
+    void route_receive_to_ISP();
+    void route_receive_to_terminal();
+    void clear_receive_routing();
+    // A copy of the whole Receive_Buffer; count = Receive_Count.
+    QByteArray get_received_frame(vb::Integer &count) const;
+
+    // ---- Command frames ----
+    void send_command_frame(vb::Integer command, vb::Integer timeout, vb::Integer parameter);
+    // The wait that follows send_command_frame: until Reply_Timed_Out, Reply_Failed, Reply_OK or
+    // Stop_Download.
+    void waitForCommandReply();
+    void send_command_82_and_wait();
+    void probe_at_115200();
+
+    // ---- Waits, delays and timing ----
+    void delay_ms(vb::Integer ms);
+    bool wait_for_reply(vb::Integer timeout);
+    void arm_reply_timer();
+    // The waits on a one-shot timer the caller has just armed (Timer7, Timer8, Timer10): until
+    // the timer's interval has passed since the wait began, or `endEarly` holds. Returns
+    // endEarly() at the end. The wait keeps its own deadline: a nested wait that re-arms the
+    // same timer does not end or stretch it.
+    bool waitOnTimer(WindowTimer *timer, const std::function<bool()> &endEarly);
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer10_Timer();
+
+private:
+    static vb::Integer errorNumber(SerialControl::OpenError e);
+    void reportOpenFailure();
+    void showPortLamp(bool open);
+    void perform(const RxAction &a);
+    bool selectedSum16() const;
+
+    Form &f;
+    SerialControl &port;
+    LinkSeams m_seams;
+    bool m_inReceivePause = false;
+};

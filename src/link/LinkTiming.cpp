@@ -1,0 +1,58 @@
+#include "link/LinkTiming.h"
+
+#include "app/vb.h"
+
+namespace LinkTiming {
+
+QString settingsText(const QString &baud, bool parityOn, bool parityEven)
+{
+    if (!parityOn)
+        return baud + QStringLiteral(",n,8,1");
+    return baud + (parityEven ? QStringLiteral(",e,8,1") : QStringLiteral(",o,8,1"));
+}
+
+int baudOf(const QString &settings)
+{
+    const qsizetype comma = settings.indexOf(u',');
+    const QString number = comma < 0 ? settings : settings.left(comma);
+    return vb::CLng(vb::Val(number)).value_or(0);
+}
+
+int receivePauseMs(const QString &settings)
+{
+    return baudOf(settings) < 4800 ? 30 : 0;
+}
+
+int replyTimeoutMs(double mcuClockHz, int baud)
+{
+    int interval;
+    if (mcuClockHz < 3000000)
+        interval = 4000;
+    else if (mcuClockHz < 4000000)
+        interval = 3000;
+    else if (mcuClockHz < 6000000)
+        interval = 2000;
+    else if (mcuClockHz < 8000000)
+        interval = 1500;
+    else if (mcuClockHz < 12000000)
+        interval = 1200;
+    else
+        interval = 1000;
+
+    if (baud <= 1200 && interval < 5000)
+        interval = 5000;
+    else if (baud <= 2400 && interval < 3000)
+        interval = 3000;
+    else if (interval < 2000 && baud <= 4800)
+        interval = 2000;
+    else if (baud <= 9600 && interval < 1500)
+        interval = 1500;
+    return interval;
+}
+
+bool flushKeepsPortOpen(const QString &baudMaxText, const QString &startBaud)
+{
+    return vb::Left(baudMaxText, 4) == startBaud;
+}
+
+} // namespace LinkTiming

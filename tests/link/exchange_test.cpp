@@ -1,0 +1,231 @@
+// Command frames against a simulated chip: what the chip receives, and how each of its
+// misbehaviours ends the sender's wait, over the in-process wire and over a pseudo-terminal.
+
+#include "Hex.h"
+#include "LinkRig.h"
+#include "peers/PeerFrames.h"
+#include "peers/ScriptedPeer.h"
+
+#include <QTimer>
+#include <memory>
+#include <tuple>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Wire { InProcess, Pty };
+
+std::unique_ptr<PeerTransport> makeTransport(Wire w)
+{
+    if (w == Wire::Pty)
+        return std::make_unique<PtyTransport>();
+    return std::make_unique<InProcessTransport>(QStringLiteral("chip"));
+}
+
+// A chip that answers every command with its own command code and two data bytes.
+struct ChipRig : LinkRig {
+    std::unique_ptr<PeerTransport> wire;
+    ScriptedPeer chip;
+    PeerFrames::Check replyCheck = PeerFrames::Check::Sum8;
+
+    explicit ChipRig(Wire w = Wire::InProcess) : wire(makeTransport(w)), chip(*wire, ScriptedPeer::Protocol::Isp)
+    {
+        pointCom(1, wire->device());
+        chip.setScript([this](const QByteArray &command) -> std::optional<QByteArray> {
+            return PeerFrames::ispReply(static_cast<quint8>(command[5]), hex("12 34"), replyCheck);
+        });
+        openAt(1, QStringLiteral("115200"));
+    }
+};
+
+struct FaultCase {
+    const char *name;
+    ScriptedPeer::Fault fault;
+    int lateMs;
+    bool ok, failed, timedOut;
+};
+
+// clang-format off
+const FaultCase kFaults[] = {
+    // name           fault                               late  ok     failed timedOut
+    {"Answers",       ScriptedPeer::Fault::None,          0,    true,  false, false},
+    {"Silent",        ScriptedPeer::Fault::Silent,        0,    false, false, true},
+    {"CorruptCheck",  ScriptedPeer::Fault::CorruptCheck,  0,    false, true,  false},
+    {"DropsAByte",    ScriptedPeer::Fault::DropByte,      0,    false, false, true},
+    {"Late",          ScriptedPeer::Fault::Late,          400,  false, false, true},
+    {"HangsUp",       ScriptedPeer::Fault::HangUp,        0,    false, false, true},
+};
+// clang-format on
+
+class ChipFaults : public testing::TestWithParam<std::tuple<FaultCase, Wire>> {};
+
+TEST_P(ChipFaults, EndTheReplyWaitAsTheRouteSays)
+{
+    const FaultCase &c = std::get<0>(GetParam());
+    ChipRig rig(std::get<1>(GetParam()));
+    ASSERT_TRUE(rig.serial.PortOpen());
+    rig.chip.setFault(c.fault, -1, c.lateMs);
+    const qint64 ms = LinkRig::timed([&] {
+        rig.link->send_command_frame(0x80, 200, 0);
+        rig.link->waitForCommandReply();
+    });
+    EXPECT_EQ(bool(rig.f.link.Reply_OK), c.ok);
+    EXPECT_EQ(bool(rig.f.link.Reply_Failed), c.failed);
+    EXPECT_EQ(bool(rig.f.link.Reply_Timed_Out), c.timedOut);
+    EXPECT_LT(ms, 200 + 500) << "the wait outlived its time-out";
+    if (c.timedOut) {
+        EXPECT_GE(ms, 195);
+    }
+    // Whatever the chip did, it received exactly the command frame.
+    ASSERT_EQ(rig.chip.commands().size(), 1u);
+    EXPECT_EQ(rig.chip.received(), hex("46 B9 6A 00 0A 80 00 00 36 01 2B 16"));
+    if (c.fault == ScriptedPeer::Fault::HangUp) {
+        EXPECT_FALSE(rig.serial.PortOpen());
+        // The next send on the vanished port is skipped and ends by its time-out too.
+        rig.link->send_command_frame(0x80, 50, 0);
+        rig.link->waitForCommandReply();
+        EXPECT_TRUE(rig.f.link.Reply_Timed_Out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, ChipFaults, testing::Combine(testing::ValuesIn(kFaults), testing::Values(Wire::InProcess, Wire::Pty)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) == Wire::Pty ? "OverPty" : "InProcess");
+                         });
+
+struct CheckCase {
+    const char *name;
+    bool crcMode, sum16;
+    PeerFrames::Check reply;
+    const char *sent;
+};
+
+// clang-format off
+const CheckCase kChecks[] = {
+    // name     crc    sum16  reply check                   frame the chip receives
+    {"Sum8",    false, false, PeerFrames::Check::Sum8,  "46 B9 6A 00 0A 80 03 00 36 01 2E 16"},
+    {"Sum16",   false, true,  PeerFrames::Check::Sum16, "46 B9 6A 00 0B 80 03 00 36 01 01 2F 16"},
+    {"Crc",     true,  true,  PeerFrames::Check::Crc16, "46 B9 6A 00 0B 80 03 00 36 01 10 DD 16"},
+};
+// clang-format on
+
+class ChipChecks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(ChipChecks, FramesAndRepliesCarryTheCheckInForce)
+{
+    const CheckCase &c = GetParam();
+    ChipRig rig;
+    rig.replyCheck = c.reply;
+    rig.f.link.CRC_Frame_Mode = vb::fromBool(c.crcMode);
+    rig.link->seams().selectedFamily = [] { return 3; };
+    rig.link->seams().selectedSum16 = [&c] { return c.sum16; };
+    rig.chip.setChunkSize(3); // the reply arrives in several reads
+    rig.link->send_command_frame(0x80, 500, 0);
+    rig.link->waitForCommandReply();
+    EXPECT_TRUE(rig.f.link.Reply_OK);
+    EXPECT_EQ(rig.chip.received().toHex(' '), hex(c.sent).toHex(' '));
+    vb::Integer count = 0;
+    QByteArray frame = rig.link->get_received_frame(count);
+    EXPECT_EQ(frame.size(), kReceiveBufferSize);
+    EXPECT_EQ(static_cast<quint8>(frame[3]), 0x80);
+    EXPECT_EQ(count, c.reply == PeerFrames::Check::Sum8 ? 8 : 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, ChipChecks, testing::ValuesIn(kChecks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Exchange, SendClearsTheFlagsOfThePreviousExchange)
+{
+    ChipRig rig;
+    rig.link->send_command_frame(0x80, 300, 0);
+    rig.link->waitForCommandReply();
+    ASSERT_TRUE(rig.f.link.Reply_OK);
+    rig.chip.setFault(ScriptedPeer::Fault::Silent);
+    rig.f.link.Reply_Failed = vb::True;
+    rig.link->send_command_frame(0x69, 300, 0);
+    EXPECT_FALSE(rig.f.link.Reply_OK);
+    EXPECT_FALSE(rig.f.link.Reply_Failed);
+    EXPECT_FALSE(rig.f.link.Reply_Timed_Out);
+    EXPECT_TRUE(rig.f.c.Timer1->Enabled());
+    EXPECT_EQ(rig.f.c.Timer1->Interval(), 300);
+}
+
+TEST(Exchange, StopEndsTheReplyWaits)
+{
+    ChipRig rig;
+    rig.chip.setFault(ScriptedPeer::Fault::Silent);
+    QTimer::singleShot(50, [&] { rig.f.isp.Stop_Download = vb::True; });
+    qint64 ms = LinkRig::timed([&] {
+        rig.link->send_command_frame(0x80, 2000, 0);
+        rig.link->waitForCommandReply();
+    });
+    EXPECT_LT(ms, 1000);
+    EXPECT_FALSE(rig.f.link.Reply_Timed_Out);
+
+    rig.f.isp.Stop_Download = vb::False;
+    QTimer::singleShot(50, [&] { rig.f.isp.Stop_Download = vb::True; });
+    bool answered = true;
+    ms = LinkRig::timed([&] { answered = rig.link->wait_for_reply(3000); });
+    EXPECT_FALSE(answered);
+    EXPECT_LT(ms, 1000);
+}
+
+TEST(Exchange, StopDoesNotEndADelayNorTheCloseSessionWait)
+{
+    ChipRig rig;
+    rig.chip.setFault(ScriptedPeer::Fault::Silent);
+    rig.f.isp.Stop_Download = vb::True;
+    EXPECT_GE(LinkRig::timed([&] { rig.link->delay_ms(80); }), 79);
+    EXPECT_GE(LinkRig::timed([&] { rig.link->send_command_82_and_wait(); }), 99);
+}
+
+TEST(Exchange, WaitForReplyTakesOnlyAReplyThatArrivesAfterIt)
+{
+    ChipRig rig;
+    rig.chip.sendRaw(PeerFrames::ispReply(0x84, {}, PeerFrames::Check::Sum8));
+    testenv::waitUntil([&] { return bool(rig.f.link.Reply_OK); }, 1000);
+    ASSERT_TRUE(rig.f.link.Reply_OK);
+    EXPECT_FALSE(rig.link->wait_for_reply(100));
+
+    QTimer::singleShot(30, [&] { rig.chip.sendRaw(PeerFrames::ispReply(0x84, {}, PeerFrames::Check::Sum8)); });
+    EXPECT_TRUE(rig.link->wait_for_reply(1000));
+}
+
+TEST(Exchange, CloseSessionWaitEndsOnTheAnswer)
+{
+    ChipRig rig;
+    // The engine's preamble sender writes the prefixed close-session frame.
+    rig.link->seams().send_preamble_command = [&](vb::Integer command) -> vb::Integer {
+        rig.link->flush_port();
+        rig.serial.Output(QByteArray(4, char(0xFE)) + hex("46 B9 6A 00 06") + QByteArray(1, char(command)) + hex("F2 16"));
+        return 0;
+    };
+    const qint64 ms = LinkRig::timed([&] { rig.link->send_command_82_and_wait(); });
+    EXPECT_TRUE(rig.f.link.Reply_OK);
+    EXPECT_LT(ms, 90);
+    ASSERT_EQ(rig.chip.commands().size(), 1u);
+    EXPECT_EQ(static_cast<quint8>(rig.chip.commands()[0][5]), 0x82);
+}
+
+TEST(Exchange, ProbeStopsAtTheFirstQAnswer)
+{
+    ChipRig rig;
+    int asked = 0;
+    rig.chip.setScript([&](const QByteArray &) -> std::optional<QByteArray> {
+        ++asked;
+        return PeerFrames::ispReply(asked < 2 ? 0x50 : 0x51, {}, PeerFrames::Check::Sum8);
+    });
+    rig.f.link.Port_Parity_On = vb::True;
+    rig.link->probe_at_115200();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(rig.serial.Settings(), "115200,n,8,1");
+    EXPECT_TRUE(rig.serial.PortOpen());
+
+    rig.chip.setFault(ScriptedPeer::Fault::Silent);
+    asked = 0;
+    rig.link->probe_at_115200();
+    EXPECT_EQ(asked, 4);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// Command frames and their checks against the example frames of the protocol.
+
+#include "Hex.h"
+#include "link/Checksums.h"
+#include "link/CommandFrame.h"
+#include "link/LinkTiming.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GenericCase {
+    const char *name;
+    bool crcMode;
+    bool sum16;
+    int command, family, parameter;
+    const char *frame;
+};
+
+// clang-format off
+const GenericCase kGeneric[] = {
+    // name          crc    sum16  cmd   fam  par   frame
+    {"Sum8",         false, false, 0x80, 0,   0x00, "46 B9 6A 00 0A 80 00 00 36 01 2B 16"},
+    {"Sum16",        false, true,  0x80, 0,   0x00, "46 B9 6A 00 0B 80 00 00 36 01 01 2C 16"},
+    {"Crc",          true,  false, 0x80, 0,   0x00, "46 B9 6A 00 0B 80 00 00 36 01 10 99 16"},
+    {"CrcOverSum16", true,  true,  0x80, 0,   0x00, "46 B9 6A 00 0B 80 00 00 36 01 10 99 16"},
+};
+// clang-format on
+
+class GenericFrame : public testing::TestWithParam<GenericCase> {};
+
+TEST_P(GenericFrame, MatchesTheWire)
+{
+    const GenericCase &c = GetParam();
+    auto check = CommandFrame::genericCheck(c.crcMode, c.sum16);
+    EXPECT_EQ(CommandFrame::buildGeneric(c.command, c.family, c.parameter, check).toHex(' '), hex(c.frame).toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GenericFrame, testing::ValuesIn(kGeneric),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Checksums, CrcOfTheCheckString)
+{
+    const QByteArray digits("123456789");
+    auto table = Checksums::compute_CRC16(digits, 0, digits.size());
+    EXPECT_EQ(table[0], 0x37);
+    EXPECT_EQ(table[1], 0x4B);
+    auto bitwise = Checksums::CRC16_bit(digits, 0, digits.size());
+    EXPECT_EQ(bitwise[0], 0x4B);
+    EXPECT_EQ(bitwise[1], 0x37);
+    auto empty = Checksums::compute_CRC16(digits, 0, 0);
+    EXPECT_EQ(empty[0], 0xFF);
+    EXPECT_EQ(empty[1], 0xFF);
+    // The covered bytes of the CRC example frame.
+    auto frame = Checksums::compute_CRC16(hex("46 B9 6A 00 0B 80 00 00 36 01"), 2, 8);
+    EXPECT_EQ(frame[0], 0x10);
+    EXPECT_EQ(frame[1], 0x99);
+}
+
+TEST(Checksums, TablesAreThePublishedOnes)
+{
+    const int lo[] = {0x00, 0xC1, 0x81, 0x40};
+    const int hi[] = {0x00, 0xC0, 0xC1, 0x01};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Checksums::GetCRCLo(i), lo[i]);
+        EXPECT_EQ(Checksums::GetCRCHi(i), hi[i]);
+    }
+    EXPECT_EQ(Checksums::GetCRCLo(255), 0x40);
+    EXPECT_EQ(Checksums::GetCRCHi(255), 0x40);
+    EXPECT_EQ(Checksums::GetCRCLo(0x80), 0x01); // entry 0x80 is the polynomial 0xA001
+    EXPECT_EQ(Checksums::GetCRCHi(0x80), 0xA0);
+}
+
+TEST(Checksums, RangesOutsideTheBufferAreClipped)
+{
+    const QByteArray three = hex("01 02 03");
+    EXPECT_EQ(Checksums::compute_CRC16(three, 1, 100), Checksums::compute_CRC16(three, 1, 2));
+    EXPECT_EQ(Checksums::compute_CRC16(three, -5, 3), Checksums::compute_CRC16(three, 0, 0));
+    EXPECT_EQ(Checksums::CRC16_bit(three, 2, -1), Checksums::CRC16_bit(three, 0, 0));
+}
+
+TEST(CommandFrame, PrefixedFrameLengthFollowsTheCheck)
+{
+    EXPECT_EQ(CommandFrame::buildPrefixed(0x82, false).toHex(' '), hex("FE FE FE FE 46 B9 6A 00 06 82 F2 16").toHex(' '));
+    EXPECT_EQ(CommandFrame::buildPrefixed(0x82, true).toHex(' '), hex("FE FE FE FE 46 B9 6A 00 07 82 00 F3 16").toHex(' '));
+}
+
+TEST(LinkTiming, SettingsTextByParityFlags)
+{
+    EXPECT_EQ(LinkTiming::settingsText("9600", false, false), "9600,n,8,1");
+    EXPECT_EQ(LinkTiming::settingsText("9600", false, true), "9600,n,8,1");
+    EXPECT_EQ(LinkTiming::settingsText("9600", true, true), "9600,e,8,1");
+    EXPECT_EQ(LinkTiming::settingsText("9600", true, false), "9600,o,8,1");
+}
+
+TEST(LinkTiming, ReplyTimeoutByClockAndBaud)
+{
+    struct Case {
+        double clock;
+        int baud;
+        int ms;
+    };
+    const Case cases[] = {{11059200, 9600, 1500}, {12000000, 115200, 1000}, {2000000, 2400, 4000},
+                          {24000000, 1200, 5000}, {6000000, 4800, 2000},    {3500000, 19200, 3000},
+                          {7000000, 57600, 1500}, {5000000, 2400, 3000}};
+    for (const Case &c : cases)
+        EXPECT_EQ(LinkTiming::replyTimeoutMs(c.clock, c.baud), c.ms) << c.clock << " Hz at " << c.baud;
+}
+
+TEST(LinkTiming, PauseOnlyBelow4800)
+{
+    EXPECT_EQ(LinkTiming::receivePauseMs("2400,e,8,1"), 30);
+    EXPECT_EQ(LinkTiming::receivePauseMs("1200,n,8,1"), 30);
+    EXPECT_EQ(LinkTiming::receivePauseMs("4800,n,8,1"), 0);
+    EXPECT_EQ(LinkTiming::receivePauseMs("115200,n,8,1"), 0);
+}
+
+TEST(LinkTiming, FlushKeepsPortOpenOnlyAtOneRate)
+{
+    EXPECT_TRUE(LinkTiming::flushKeepsPortOpen("9600", "9600"));
+    EXPECT_FALSE(LinkTiming::flushKeepsPortOpen("115200", "115200")); // "1152"
+    EXPECT_FALSE(LinkTiming::flushKeepsPortOpen("9600", ""));
+}
+
+} // namespace

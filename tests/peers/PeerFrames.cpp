@@ -1,0 +1,119 @@
+#include "peers/PeerFrames.h"
+
+namespace PeerFrames {
+
+quint8 sum8(const QByteArray &bytes)
+{
+    return static_cast<quint8>(sum16(bytes) & 0xFF);
+}
+
+quint16 sum16(const QByteArray &bytes)
+{
+    quint32 s = 0;
+    for (unsigned char c : bytes)
+        s += c;
+    return static_cast<quint16>(s);
+}
+
+quint16 crc16(const QByteArray &bytes)
+{
+    quint16 crc = 0xFFFF;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? static_cast<quint16>((crc >> 1) ^ 0xA001) : static_cast<quint16>(crc >> 1);
+    }
+    return crc;
+}
+
+QByteArray ispReply(quint8 code, const QByteArray &data, Check check)
+{
+    const int checkSize = check == Check::Sum8 ? 1 : 2;
+    const int L = 4 + data.size() + checkSize + 1; // 68, 00, L, code, data, check, 16
+    QByteArray body;
+    body.append(char(0x68)).append(char(0x00)).append(static_cast<char>(L & 0xFF)).append(static_cast<char>(code)).append(data);
+    switch (check) {
+    case Check::Sum8:
+        body.append(static_cast<char>(sum8(body)));
+        break;
+    case Check::Sum16: {
+        quint16 s = sum16(body);
+        body.append(static_cast<char>(s >> 8)).append(static_cast<char>(s & 0xFF));
+        break;
+    }
+    case Check::Crc16: {
+        quint16 c = crc16(body);
+        body.append(static_cast<char>(c & 0xFF)).append(static_cast<char>(c >> 8));
+        break;
+    }
+    }
+    body.append(char(0x16));
+    return QByteArray("\x46\xB9", 2) + body;
+}
+
+QByteArray demoReply(const QByteArray &body)
+{
+    const int L = 4 + body.size() + 3;
+    QByteArray f("\x5A\xA5", 2);
+    f.append(static_cast<char>(L >> 8)).append(static_cast<char>(L & 0xFF)).append(body);
+    quint16 s = sum16(f);
+    f.append(static_cast<char>(s >> 8)).append(static_cast<char>(s & 0xFF)).append(char(0x16));
+    return f;
+}
+
+QByteArray monitorFrame(quint8 type, const QByteArray &payload)
+{
+    const int L = 4 + payload.size() + 1;
+    QByteArray f;
+    f.append(char(0xAA)).append(static_cast<char>(L >> 8)).append(static_cast<char>(L & 0xFF)).append(static_cast<char>(type)).append(payload);
+    f.append(static_cast<char>(sum8(f)));
+    return QByteArray("\xA5\x5A", 2) + f;
+}
+
+namespace {
+
+std::optional<QByteArray> takeFrom(QByteArray &stream, const QByteArray &header, int minSize, int (*sizeOf)(const QByteArray &))
+{
+    for (;;) {
+        const qsizetype at = stream.indexOf(header);
+        if (at < 0) {
+            stream = stream.right(header.size() - 1); // a header may be starting at the end
+            return std::nullopt;
+        }
+        stream.remove(0, at);
+        if (stream.size() < minSize)
+            return std::nullopt;
+        const int size = sizeOf(stream);
+        if (size < minSize) {
+            stream.remove(0, 1); // not a command: look for the next header
+            continue;
+        }
+        if (stream.size() < size)
+            return std::nullopt;
+        QByteArray frame = stream.left(size);
+        stream.remove(0, size);
+        return frame;
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> takeIspCommand(QByteArray &stream)
+{
+    return takeFrom(stream, QByteArray("\x46\xB9\x6A", 3), 5, [](const QByteArray &s) {
+        return (static_cast<quint8>(s[3]) << 8 | static_cast<quint8>(s[4])) + 2;
+    });
+}
+
+std::optional<QByteArray> takeDemoCommand(QByteArray &stream)
+{
+    return takeFrom(stream, QByteArray("\x5A\xA5", 2), 4,
+                    [](const QByteArray &s) { return static_cast<quint8>(s[2]) << 8 | static_cast<quint8>(s[3]); });
+}
+
+std::optional<QByteArray> takeMonitorCommand(QByteArray &stream)
+{
+    return takeFrom(stream, QByteArray("\xFE\xAA", 2), 4, [](const QByteArray &) { return 4; });
+}
+
+} // namespace PeerFrames
