@@ -19,9 +19,6 @@ class WindowTimer;
 
 // Calls into neighbouring subsystems. Unset ones are skipped.
 struct LinkSeams {
-    // Selected_MCU.Family and Selected_MCU.Sum_16 (device database); unset: family 0, 8-bit sum.
-    std::function<int()> selectedFamily;
-    std::function<bool()> selectedSum16;
     // The SFR view's refresh for a good monitor frame of `type` (0 SFR, 1 RAM, 2 XDATA, 3 code);
     // `frame` is Receive_Buffer as the list reads it (index 0 cleared).
     std::function<void(int type, const QByteArray &frame)> refreshMonitorList;

@@ -69,7 +69,7 @@ void Link::perform(const RxAction &a)
 
 bool Link::selectedSum16() const
 {
-    return m_seams.selectedSum16 && m_seams.selectedSum16();
+    return f.devices.Selected_MCU.Sum_16 != vb::False;
 }
 
 void Link::route_receive_to_demo()

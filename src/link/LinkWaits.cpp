@@ -41,7 +41,7 @@ void Link::send_command_frame(vb::Integer command, vb::Integer timeout, vb::Inte
         f.c.Timer2->setInterval(f.link.Timer2_Timeout);
         f.c.Timer2->setEnabled(false);
     }
-    const int family = m_seams.selectedFamily ? m_seams.selectedFamily() : 0;
+    const int family = f.devices.Selected_MCU.Family;
     const auto check = CommandFrame::genericCheck(f.link.CRC_Frame_Mode, selectedSum16());
     port.Output(CommandFrame::buildGeneric(byteOf(command), byteOf(family), byteOf(parameter), check));
 }

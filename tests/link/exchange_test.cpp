@@ -118,8 +118,8 @@ TEST_P(ChipChecks, FramesAndRepliesCarryTheCheckInForce)
     ChipRig rig;
     rig.replyCheck = c.reply;
     rig.f.link.CRC_Frame_Mode = vb::fromBool(c.crcMode);
-    rig.link->seams().selectedFamily = [] { return 3; };
-    rig.link->seams().selectedSum16 = [&c] { return c.sum16; };
+    rig.f.devices.Selected_MCU.Family = 3;
+    rig.f.devices.Selected_MCU.Sum_16 = vb::fromBool(c.sum16);
     rig.chip.setChunkSize(3); // the reply arrives in several reads
     rig.link->send_command_frame(0x80, 500, 0);
     rig.link->waitForCommandReply();
