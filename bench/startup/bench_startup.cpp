@@ -39,7 +39,7 @@ QWidget *makeControl(const QByteArray &cls, QWidget *parent)
     if (cls == "QGroupBox") return new QGroupBox(QStringLiteral("frame"), parent);
     if (cls == "QTreeWidget") return new QTreeWidget(parent);
     if (cls == "QListWidget") return new QListWidget(parent);
-    if (cls == "QPlainTextEdit" || cls == "TextBox") return new QPlainTextEdit(parent);
+    if (cls == "QPlainTextEdit" || cls == "TextBox" || cls == "HexViewBox") return new QPlainTextEdit(parent);
     if (cls == "QScrollBar") return new QScrollBar(parent);
     if (cls == "QTabBar") { auto *t = new QTabBar(parent); t->addTab("a"); t->addTab("b"); return t; }
     if (cls == "QProgressBar") return new QProgressBar(parent);
@@ -115,16 +115,16 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    const int rounds = 11;
+    const int rounds = 21;
     std::vector<double> appTimes, bareTimes;
-    QString kinds;
+    // The tool's window first, to learn its controls; then the two interleaved, so that a change
+    // in the machine's load falls on both alike.
+    Run first = timeChild(self, {"--child", "app"});
+    const QString kinds = first.kinds;
     for (int i = 0; i < rounds; ++i) {
-        Run r = timeChild(self, {"--child", "app"});
-        appTimes.push_back(r.ms);
-        kinds = r.kinds;
-    }
-    for (int i = 0; i < rounds; ++i)
+        appTimes.push_back(timeChild(self, {"--child", "app"}).ms);
         bareTimes.push_back(timeChild(self, {"--child", "bare", kinds}).ms);
+    }
     double a = median(appTimes), b = median(bareTimes);
     int count = 0;
     for (const QString &k : kinds.split(u',', Qt::SkipEmptyParts))

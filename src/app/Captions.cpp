@@ -17,12 +17,20 @@ Captions::Captions(Form &form, QWidget *window) : f(form), m_window(window) {}
 
 QWidget *Captions::control(const char *name) const
 {
-    static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    if (m_byName.isEmpty()) {
+        const auto all = m_window->findChildren<QWidget *>();
+        for (QWidget *w : all)
+            if (!w->objectName().isEmpty())
+                m_byName.insert(w->objectName(), w);
+    }
+    // An element of a control array, "name(i)", is the object "name_i".
     QString objectName = QString::fromUtf8(name);
-    auto m = element.match(objectName);
-    if (m.hasMatch())
-        objectName = m.captured(1) + u'_' + m.captured(2);
-    return m_window->findChild<QWidget *>(objectName);
+    if (objectName.endsWith(u')')) {
+        const qsizetype open = objectName.indexOf(u'(');
+        if (open > 0)
+            objectName = objectName.left(open) + u'_' + objectName.mid(open + 1, objectName.size() - open - 2);
+    }
+    return m_byName.value(objectName, nullptr);
 }
 
 void Captions::setCaption(QWidget *w, const QString &text)

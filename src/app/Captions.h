@@ -2,6 +2,7 @@
 // Captions in two languages: the toggling button captions and the switch of every fixed caption
 // to English. Captions change once per language change, never on a resize.
 
+#include <QHash>
 #include "app/Form.h"
 
 class QWidget;
@@ -27,4 +28,6 @@ public:
 private:
     Form &f;
     QWidget *m_window;
+    // The window's controls by object name, gathered at the first look-up.
+    mutable QHash<QString, QWidget *> m_byName;
 };
