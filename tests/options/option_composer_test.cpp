@@ -98,6 +98,26 @@ TEST(OptionComposer, SingleChoices)
         {3, "Clear_Unused_AP_YES", 16, 0xFE},     // bit 0 of byte 16 cleared
         {7, "LowU_Unwrite_NO", 0, 0xFF},
         {7, "LowU_Unwrite_YES", 0, 0x7F},
+        // One choice of each clock, watchdog and reset group: the byte and the bit it forces.
+        {2, "Reset_Close_WDT_NO", 1, 0x7D},       // bit 7 cleared
+        {2, "Half_Gain_YES", 1, 0xED},            // bit 4 cleared
+        {2, "P10_P11_00_Download", 1, 0xF9},      // bit 2 cleared
+        {4, "Interior_Oscillate", 2, 0xFD},       // bit 1 cleared
+        {4, "Unchangeable_WDT_YES", 3, 0x7F},
+        {5, "Idle_Run_WDT_YES", 3, 0xF7},
+        {5, "P10_P11_00_Download", 8, 0xF6},      // bit 0 cleared (default 0xF7)
+        {6, "EN810_200mS_YES", 2, 0x7F},
+        {6, "Half_Gain_YES", 2, 0xBF},
+        {6, "Interior_Oscillate", 2, 0xFD},
+        {6, "Unchangeable_WDT_YES", 3, 0x7F},
+        {7, "Interior_Oscillate", 3, 0xFD},       // family 7: clock and gain in byte 3,
+        {7, "Half_Gain_YES", 3, 0xBF},
+        {7, "Unchangeable_WDT_YES", 4, 0x7F},     // the watchdog in byte 4
+        {7, "Power_On_Run_WDT_YES", 4, 0xDF},
+        {7, "Idle_Run_WDT_YES", 4, 0xF7},
+        {7, "LowU_Reset_YES", 0, 0xBF},
+        {7, "Clear_EEPROM_00H", 8, 0xEF},         // bit 4, while "erase to FF" clears bit 1
+        {7, "Clear_EEPROM_FFH", 8, 0xFD},
     };
     for (const auto &c : cases) {
         OptionState s = startedState();
@@ -105,7 +125,9 @@ TEST(OptionComposer, SingleChoices)
         panel.selected = {QString::fromLatin1(c.key)};
         compose_option_bytes(s, McuFamily(c.family), panel);
         EXPECT_EQ(s.Option_Bytes.bytes[static_cast<std::size_t>(c.byteNo)].Byte_Value, c.expected) << c.family << " " << c.key;
-        EXPECT_EQ(stateOf(s.Panel_Option_State, QString::fromLatin1(c.key)), u"1"_qs) << c.key;
+        // The EN810 keys carry the row's value ("True") instead of a bit state.
+        const QString state = optionKeyIndex(QString::fromLatin1(c.key)) >= 28 ? u"True"_qs : u"1"_qs;
+        EXPECT_EQ(stateOf(s.Panel_Option_State, QString::fromLatin1(c.key)), state) << c.key;
     }
 }
 
