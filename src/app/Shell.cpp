@@ -9,6 +9,7 @@
 #include "buffers/Buffers.h"
 #include "devices/Devices.h"
 #include "link/Link.h"
+#include "options/BitCode.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
@@ -151,10 +152,7 @@ void Shell::Form_Load()
     f.debug.Ring_Read_Index = 0;
     f.debug.Ring_Write_Index = 0;
 
-    for (int b = 7; b >= 0; --b) {
-        f.options.Bit_Mask[b] = static_cast<std::uint8_t>(1u << b);
-        f.options.Clear_Mask[b] = static_cast<std::uint8_t>(255u - (1u << b));
-    }
+    fill_bit_masks(f.options.Bit_Mask, f.options.Clear_Mask);
 
     f.sub.buffers->clear_file_buffer(0x00, f.buffers.AP_File);
     f.sub.buffers->clear_file_buffer(0x00, f.buffers.Data_File);
