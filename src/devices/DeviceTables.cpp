@@ -27,17 +27,16 @@ QString cellText(const Cell &c)
     return trimBlanks(QString::fromUtf8(c.text));
 }
 
-// The tables below follow the model tables line by line, with the columns in the
-// documented order; the cells documented as equal in every row of a
-// block are written once, in the block's row former below its table.
+// The tables below hold one line per row (blocks 2 and 3: one line per group of rows that share
+// their addresses), with the columns named in the comment above each table; the cells equal in
+// every row of a block are written once, in the block's row former below its table.
 // Numbers are written as numbers and reach the cache as decimal text; quoted values are texts
 // and reach the cache as written (trimmed), leading zeros included ("04095", "08191").
 
 // clang-format off
 
 // Block 0 (family 0, 4 rows).
-// The table data writes trailing spaces after three block-0 names, which the cache
-// holds without them; it names QMK25C82RD as one of the three, the other two are ours to pick.
+// Three names carry trailing spaces in the data; the builder stores them trimmed.
 struct Block0Row { const char *c9; const char *c1; Cell c3, c4, c5, c6, c7, c8, c10, c12; };
 constexpr Block0Row kBlock0[] = {
     //         c9                c1    c3     c4  c5     c6     c7     c8     c10 c12
@@ -300,7 +299,7 @@ static_assert(kRowCount[0] == 4 && kRowCount[1] == 5 && kRowCount[2] == 16 && kR
 static_assert(kRowCount[4] == 73 && kRowCount[5] == 32 && kRowCount[6] == 36 && kRowCount[7] == 32);
 
 // The row formers: row i of block b as its 20 cells c0 .. c19, c0 being the block number. The
-// cells every row of the block shares are the ones documented as equal in all rows.
+// cells every row of the block shares are written here.
 // clang-format off
 Cells formBlock0Row(int i)
 {

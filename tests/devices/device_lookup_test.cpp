@@ -1,5 +1,5 @@
 // The look-ups and model rules of the device database and the device
-// tree's node list, as tables of cases taken from the documented examples.
+// tree's node list, as tables of cases.
 
 #include "devices/DeviceLookup.h"
 #include "devices/DeviceTables.h"
@@ -23,7 +23,8 @@ const DeviceCache &cache()
 
 } // namespace
 
-// and the blocks' edge cases.
+// find_device_by_ID: the blocks chosen by the ID's length, trimming, case, the earliest row of a
+// shared ID, blocks 0 and 7 never searched.
 TEST(FindDeviceById, Cases)
 {
     struct Case {
@@ -66,7 +67,7 @@ TEST(FindDeviceById, Cases)
     }
 }
 
-// the look-up by name and the record it fills.
+// load_device_by_name: the record it fills (a twin's name stops at its main row).
 TEST(LoadDeviceByName, RecordsFromTheParts)
 {
     DeviceState s = builtState();
@@ -364,7 +365,7 @@ TEST(GetEraseBlockCount, Boundaries)
             << c.letter << " " << c.version << " " << c.lastIndex << " " << c.model;
 }
 
-// the node list of build_device_tree.
+// The node list of build_device_tree.
 TEST(DeviceTreeNodes, FamiliesModelsAndOrder)
 {
     const auto nodes = DeviceLookup::device_tree_nodes(cache(), 0);

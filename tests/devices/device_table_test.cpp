@@ -1,6 +1,6 @@
-// The device cache after build_device_table, checked against facts the model documentation states in
-// its prose and per-size tables (counts, repeated-value rules, ID and name
-// patterns, sample rows, edge cases), not against a copy of the table data.
+// The device cache after build_device_table, checked against the facts stated about the model
+// tables (counts, repeated-value rules, ID and name patterns, per-size addresses, sample rows,
+// edge cases), not against a copy of the table data.
 
 #include "devices/DeviceCache.h"
 #include "devices/DeviceTables.h"
@@ -34,7 +34,7 @@ QString hex2(int v)
     return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-// The rows of a block as documented: c0 .. c19.
+// One row of a block as its 20 cells c0 .. c19.
 std::vector<QString> rowOf(int block, int row)
 {
     std::vector<QString> r;
@@ -94,7 +94,7 @@ TEST(DeviceTable, TextFormsOfEveryCell)
     }
 }
 
-// blocks 0 to 3.
+// Blocks 0 to 3: shared cells, block 0's ID and emulator files, block 2's twin rows, block 3's groups.
 TEST(DeviceTable, Blocks0To3)
 {
     for (int b = 0; b <= 3; ++b) {
@@ -180,7 +180,7 @@ TEST(DeviceTable, Blocks0To3)
     }
 }
 
-// block 4.
+// Block 4: ID patterns, per-size addresses, twin rows and their flags, the series entry.
 TEST(DeviceTable, Block4)
 {
     const int sizes[11] = {1, 2, 4, 6, 8, 10, 12, 16, 20, 24, 28};
@@ -254,7 +254,7 @@ TEST(DeviceTable, Block4)
     }
 }
 
-// blocks 5 and 6.
+// Blocks 5 and 6: ID patterns, per-size addresses and flags, the shared flag profile.
 TEST(DeviceTable, Blocks5And6)
 {
     struct Size {
@@ -310,7 +310,7 @@ TEST(DeviceTable, Blocks5And6)
     check(6, "E1", var6, 6, sizes6, 6);
 }
 
-// block 7.
+// Block 7: ID pattern and the address texts as written.
 TEST(DeviceTable, Block7)
 {
     const int kb[8] = {8, 16, 32, 40, 48, 52, 56, 60};
