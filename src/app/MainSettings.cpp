@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/WindowTimer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -191,13 +192,22 @@ void MainSettings::connect_arming()
                             c.Option0[1], c.Option1[0], c.Option1[1], c.Option2[0], c.Option2[1]})
         connect(b, &QRadioButton::toggled, this, &MainSettings::arm);
     connect(c.txtWrite_OK_Count, &QLineEdit::textChanged, this, &MainSettings::arm);
-    // The port list also arms on focus in and out, changed or not.
-    c.combCommPort->installEventFilter(this);
+    // The debug assistant's "open the port after a download" choice, saved with the terminal's keys.
+    connect(c.che_AutoOpenPort, &QCheckBox::toggled, this, &MainSettings::arm);
+    // The port list also arms on focus in and out, the delay list and the beep-on button on focus
+    // out, changed or not.
+    for (QWidget *w : {static_cast<QWidget *>(c.combCommPort), static_cast<QWidget *>(c.comDalay_ReDownLoad),
+                       static_cast<QWidget *>(c.optBeepYes)})
+        w->installEventFilter(this);
 }
 
 bool MainSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == f.c.combCommPort && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    const Controls &c = f.c;
+    if (event->type() == QEvent::FocusOut
+        && (watched == c.combCommPort || watched == c.comDalay_ReDownLoad || watched == c.optBeepYes))
+        arm();
+    else if (event->type() == QEvent::FocusIn && watched == c.combCommPort)
         arm();
     return QObject::eventFilter(watched, event);
 }

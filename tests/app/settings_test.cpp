@@ -5,6 +5,7 @@
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -24,6 +25,12 @@ QString stored(const char *key)
 void store(const char *key, const QString &value)
 {
     SettingsStore::SaveSetting(kApp, "Settings", QString::fromUtf8(key), value);
+}
+
+void sendFocus(QWidget *w, QEvent::Type type)
+{
+    QFocusEvent e(type);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 struct KeyValue {
@@ -243,10 +250,11 @@ TEST_F(SettingsFixture, EveryChangeArmsOneDeferredWrite)
         {"RS-485 pin list", [&] { c.comb_485_pin->setCurrentIndex(2); }},
         {"watchdog", [&] { c.opt_External_WDT[1]->setChecked(true); }},
         {"count", [&] { c.txtWrite_OK_Count->setText("7"); }},
-        {"port list focus", [&] {
-             QFocusEvent in(QEvent::FocusIn);
-             QCoreApplication::sendEvent(c.combCommPort, &in);
-         }},
+        {"port list focus", [&] { sendFocus(c.combCommPort, QEvent::FocusIn); }},
+        {"port list leaving", [&] { sendFocus(c.combCommPort, QEvent::FocusOut); }},
+        {"delay list leaving", [&] { sendFocus(c.comDalay_ReDownLoad, QEvent::FocusOut); }},
+        {"beep-on leaving", [&] { sendFocus(c.optBeepYes, QEvent::FocusOut); }},
+        {"debug port auto-open", [&] { c.che_AutoOpenPort->setChecked(!c.che_AutoOpenPort->isChecked()); }},
     };
     for (const Change &ch : changes) {
         c.Timer3->setEnabled(false);
