@@ -73,16 +73,18 @@ void MainSettings::load_model(const QString &name)
     const ShellHooks &h = f.app.hooks;
     const QString fallback = QString::fromLatin1(kDefaultModel);
     // The stored model is the model in use; the tree's click (or, for a model that is not in the
-    // tree, the model set-up) makes it current.
-    c.txtDevice->setText(name);
-    if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, name)) {
-        c.TreeViewDevice->setCurrentItem(node);
-        f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
-        return;
+    // tree, the model set-up) makes it current. A blank name is no model at all.
+    if (!name.trimmed().isEmpty()) {
+        c.txtDevice->setText(name);
+        if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, name)) {
+            c.TreeViewDevice->setCurrentItem(node);
+            f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
+            return;
+        }
+        if (!h.set_up_model_UI || !h.set_up_model_UI().isEmpty())
+            return;
     }
-    if (!h.set_up_model_UI || !h.set_up_model_UI().isEmpty())
-        return;
-    // Not a known model: the default one.
+    // No model, or not a known one: the default one.
     c.txtDevice->setText(fallback);
     if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, fallback))
         c.TreeViewDevice->setCurrentItem(node);

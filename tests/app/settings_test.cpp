@@ -152,6 +152,7 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         const char *key;
         const char *value;
         const char *savedAs;
+        const char *modelShown = nullptr; // the model box after start-up, where it matters
     };
     // clang-format off
     const Case cases[] = {
@@ -169,7 +170,8 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         {"pin_address_for_485",       "15",     "-1"},
         {"pin_address_External_WDT",  "",       "-1"},
         {"安全锁",                     "zz",     "0"},
-        {"DeviceProducts",            "",       "QMK25C84RC"},
+        {"DeviceProducts",            "",       "QMK25C84RC", "QMK25C84RC"}, // no model: the default one
+        {"DeviceProducts",            "   ",    "QMK25C84RC", "QMK25C84RC"},
     };
     // clang-format on
     for (const Case &k : cases) {
@@ -178,6 +180,8 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         store(k.key, QString::fromUtf8(k.value));
         auto w = openAndSave();
         EXPECT_EQ(stored(k.key), QString::fromUtf8(k.savedAs));
+        if (k.modelShown)
+            EXPECT_EQ(w->form().c.txtDevice->text(), QString::fromUtf8(k.modelShown));
     }
 }
 
