@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/WindowTimer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -72,16 +73,18 @@ void MainSettings::load_model(const QString &name)
     const ShellHooks &h = f.app.hooks;
     const QString fallback = QString::fromLatin1(kDefaultModel);
     // The stored model is the model in use; the tree's click (or, for a model that is not in the
-    // tree, the model set-up) makes it current.
-    c.txtDevice->setText(name);
-    if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, name)) {
-        c.TreeViewDevice->setCurrentItem(node);
-        f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
-        return;
+    // tree, the model set-up) makes it current. A blank name is no model at all.
+    if (!name.trimmed().isEmpty()) {
+        c.txtDevice->setText(name);
+        if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, name)) {
+            c.TreeViewDevice->setCurrentItem(node);
+            f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
+            return;
+        }
+        if (!h.set_up_model_UI || !h.set_up_model_UI().isEmpty())
+            return;
     }
-    if (!h.set_up_model_UI || !h.set_up_model_UI().isEmpty())
-        return;
-    // Not a known model: the default one.
+    // No model, or not a known one: the default one.
     c.txtDevice->setText(fallback);
     if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, fallback))
         c.TreeViewDevice->setCurrentItem(node);
@@ -191,13 +194,22 @@ void MainSettings::connect_arming()
                             c.Option0[1], c.Option1[0], c.Option1[1], c.Option2[0], c.Option2[1]})
         connect(b, &QRadioButton::toggled, this, &MainSettings::arm);
     connect(c.txtWrite_OK_Count, &QLineEdit::textChanged, this, &MainSettings::arm);
-    // The port list also arms on focus in and out, changed or not.
-    c.combCommPort->installEventFilter(this);
+    // The debug assistant's "open the port after a download" choice, saved with the terminal's keys.
+    connect(c.che_AutoOpenPort, &QCheckBox::toggled, this, &MainSettings::arm);
+    // The port list also arms on focus in and out, the delay list and the beep-on button on focus
+    // out, changed or not.
+    for (QWidget *w : {static_cast<QWidget *>(c.combCommPort), static_cast<QWidget *>(c.comDalay_ReDownLoad),
+                       static_cast<QWidget *>(c.optBeepYes)})
+        w->installEventFilter(this);
 }
 
 bool MainSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == f.c.combCommPort && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    const Controls &c = f.c;
+    if (event->type() == QEvent::FocusOut
+        && (watched == c.combCommPort || watched == c.comDalay_ReDownLoad || watched == c.optBeepYes))
+        arm();
+    else if (event->type() == QEvent::FocusIn && watched == c.combCommPort)
         arm();
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main settings between runs: load_main_settings at start-up, save_main_settings on the tick
 // of the deferred-save timer Timer3, which every setting control arms on every change of its
-// value (and the COM port list also on focus in and out).
+// value (the COM port list also on focus in and out, the delay list and the beep-on button also
+// on focus out).
 
 #include "app/Form.h"
 

@@ -165,6 +165,8 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
     f.sub.link->close_ISP_port();
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
+    ShellHooks::call(f.app.hooks.comStop_Download_Click);
+    ShellHooks::call(f.app.hooks.com_Demo_Stop_Click);
     if (f.app.Unload_Requested == vb::False) {
         f.c.TimerUnload->setEnabled(true);
         cancel = vb::True;

@@ -17,6 +17,10 @@ struct ShellHooks {
     std::function<void()> save_user_code_port_settings;
     std::function<void()> save_ISP_demo_port_settings;
     std::function<void()> save_terminal_settings;
+    // Stop of a running download and of a running ISP-demo download; every close request calls
+    // both, after closing the ISP port.
+    std::function<void()> comStop_Download_Click;
+    std::function<void()> com_Demo_Stop_Click;
     // Enabling of the RS-485 and external-watchdog pin controls by their option buttons.
     std::function<void(int)> opt_485_pin_Click;
     std::function<void(int)> opt_External_WDT_Click;

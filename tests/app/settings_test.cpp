@@ -5,6 +5,7 @@
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -24,6 +25,12 @@ QString stored(const char *key)
 void store(const char *key, const QString &value)
 {
     SettingsStore::SaveSetting(kApp, "Settings", QString::fromUtf8(key), value);
+}
+
+void sendFocus(QWidget *w, QEvent::Type type)
+{
+    QFocusEvent e(type);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 struct KeyValue {
@@ -145,6 +152,7 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         const char *key;
         const char *value;
         const char *savedAs;
+        const char *modelShown = nullptr; // the model box after start-up, where it matters
     };
     // clang-format off
     const Case cases[] = {
@@ -162,7 +170,8 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         {"pin_address_for_485",       "15",     "-1"},
         {"pin_address_External_WDT",  "",       "-1"},
         {"安全锁",                     "zz",     "0"},
-        {"DeviceProducts",            "",       "QMK25C84RC"},
+        {"DeviceProducts",            "",       "QMK25C84RC", "QMK25C84RC"}, // no model: the default one
+        {"DeviceProducts",            "   ",    "QMK25C84RC", "QMK25C84RC"},
     };
     // clang-format on
     for (const Case &k : cases) {
@@ -171,6 +180,8 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         store(k.key, QString::fromUtf8(k.value));
         auto w = openAndSave();
         EXPECT_EQ(stored(k.key), QString::fromUtf8(k.savedAs));
+        if (k.modelShown)
+            EXPECT_EQ(w->form().c.txtDevice->text(), QString::fromUtf8(k.modelShown));
     }
 }
 
@@ -243,10 +254,11 @@ TEST_F(SettingsFixture, EveryChangeArmsOneDeferredWrite)
         {"RS-485 pin list", [&] { c.comb_485_pin->setCurrentIndex(2); }},
         {"watchdog", [&] { c.opt_External_WDT[1]->setChecked(true); }},
         {"count", [&] { c.txtWrite_OK_Count->setText("7"); }},
-        {"port list focus", [&] {
-             QFocusEvent in(QEvent::FocusIn);
-             QCoreApplication::sendEvent(c.combCommPort, &in);
-         }},
+        {"port list focus", [&] { sendFocus(c.combCommPort, QEvent::FocusIn); }},
+        {"port list leaving", [&] { sendFocus(c.combCommPort, QEvent::FocusOut); }},
+        {"delay list leaving", [&] { sendFocus(c.comDalay_ReDownLoad, QEvent::FocusOut); }},
+        {"beep-on leaving", [&] { sendFocus(c.optBeepYes, QEvent::FocusOut); }},
+        {"debug port auto-open", [&] { c.che_AutoOpenPort->setChecked(!c.che_AutoOpenPort->isChecked()); }},
     };
     for (const Change &ch : changes) {
         c.Timer3->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
 #include "app/WidgetTwips.h"
+#include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
@@ -18,8 +19,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -194,6 +197,37 @@ TEST_F(ShellWindow, ShrinkAndResumeRestoreTheFullGeometry)
         EXPECT_EQ(w->geometry(), full);
         EXPECT_FALSE(c().txtWrite_OK_Count->isHidden());
         EXPECT_NEAR(WidgetTwips::rectOf(c().TabStrip2).Left, 5890, 15);
+    }
+}
+
+TEST_F(ShellWindow, PointerOverAStepFrameClosesTheModelTree)
+{
+    struct Case {
+        const char *what;
+        QWidget *receiver; // the widget under the pointer
+        QPoint at;         // in the receiver
+        bool closes;
+    };
+    const QPoint corner(3, 3);
+    const Case cases[] = {
+        {"Frame1 surface", c().Frame1, {3, c().Frame1->height() - 3}, true},
+        {"Frame5 surface", c().Frame5, corner, true},
+        {"Frame3 surface", c().Frame3, corner, true},
+        {"Frame2 surface", c().Frame2, corner, true},
+        {"Frame6 surface", c().Frame6, corner, false},
+        {"button in Frame1", c().Command3, corner, false},
+        {"label in Frame5", c().Label2[0], corner, false},
+        {"model box", c().txtDevice, corner, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        w->devices().show_device_tree();
+        ASSERT_FALSE(c().TreeViewDevice->isHidden());
+        QMouseEvent move(QEvent::MouseMove, QPointF(k.at), k.receiver->mapToGlobal(QPointF(k.at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(k.receiver, &move);
+        EXPECT_EQ(c().TreeViewDevice->isHidden(), k.closes);
+        EXPECT_EQ(c().txtDevice->isHidden(), !k.closes);
     }
 }
 

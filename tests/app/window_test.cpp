@@ -189,10 +189,16 @@ TEST_F(WindowFixture, FirstCloseWaitsForTheTimerSecondCloseUnloadsAtOnce)
     EXPECT_TRUE(testenv::waitUntil([&] { return !w->isVisible(); }, 2000));
     EXPECT_FALSE(w->form().c.TimerUnload->Enabled());
 
+    // Every request stops a running download and a running ISP-demo download.
     auto w2 = open();
+    QStringList stops;
+    w2->form().app.hooks.comStop_Download_Click = [&] { stops << "download"; };
+    w2->form().app.hooks.com_Demo_Stop_Click = [&] { stops << "demo"; };
     EXPECT_FALSE(w2->close());
+    EXPECT_EQ(stops, QStringList({"download", "demo"}));
     EXPECT_TRUE(w2->close());
     EXPECT_FALSE(w2->isVisible());
+    EXPECT_EQ(stops, QStringList({"download", "demo", "download", "demo"}));
 }
 
 TEST_F(WindowFixture, CloseDuringAWaitUnloadsOnlyAfterTheHandlerReturns)
