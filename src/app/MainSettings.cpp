@@ -47,17 +47,6 @@ void setPair(const std::array<QRadioButton *, 2> &pair, const QString &text)
         pair[1]->setChecked(true);
 }
 
-// The tree node keyed `key` (its data, or its text when it holds none).
-QTreeWidgetItem *findNode(QTreeWidget *tree, const QString &key)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const QVariant data = (*it)->data(0, Qt::UserRole);
-        if ((data.isValid() ? data.toString() : (*it)->text(0)) == key)
-            return *it;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 MainSettings::MainSettings(Form &form, QObject *parent) : QObject(parent), f(form) {}
@@ -76,8 +65,7 @@ void MainSettings::load_model(const QString &name)
     // tree, the model set-up) makes it current. A blank name is no model at all.
     if (!name.trimmed().isEmpty()) {
         c.txtDevice->setText(name);
-        if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, name)) {
-            c.TreeViewDevice->setCurrentItem(node);
+        if (f.sub.devices->select_device_node(name)) {
             f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
             return;
         }
@@ -86,8 +74,7 @@ void MainSettings::load_model(const QString &name)
     }
     // No model, or not a known one: the default one.
     c.txtDevice->setText(fallback);
-    if (QTreeWidgetItem *node = findNode(c.TreeViewDevice, fallback))
-        c.TreeViewDevice->setCurrentItem(node);
+    f.sub.devices->select_device_node(fallback);
     f.sub.devices->TreeViewDevice_Click();
 }
 
