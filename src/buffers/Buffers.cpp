@@ -134,7 +134,8 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
         if (i < 3)
             Dialogs::MsgBox(LoadCheck::badChecksumText(bad[i], em), Dialogs::vbOKOnly, path);
         if (i + 1 >= 3)
-            stopped = Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo) != Dialogs::vbYes;
+            stopped = Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo | Dialogs::vbDefaultButton2)
+                      != Dialogs::vbYes;
     }
 
     // Merge into the buffer, or clear it first.

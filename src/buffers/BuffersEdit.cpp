@@ -51,7 +51,7 @@ void Buffers::edit_hex_view_digit(int KeyAscii, FileRecord &rec)
     if (f.buffers.Buffer_Edit_Confirmed == vb::False && digit && box->SelLength() == 1) {
         const QString question = f.app.English_Mode != 0 ? QStringLiteral("Update the buffer ?")
                                                          : QStringLiteral("Update the buffer? / 修改缓冲区内容吗?");
-        if (Dialogs::MsgBox(question, Dialogs::vbYesNo) != Dialogs::vbYes)
+        if (Dialogs::MsgBox(question, Dialogs::vbYesNo | Dialogs::vbDefaultButton2) != Dialogs::vbYes)
             return;
         if (f.buffers.Code_File_Loaded == vb::False) {
             Dialogs::MsgBox(f.app.English_Mode != 0 ? QStringLiteral(" Please open file.")

@@ -58,7 +58,7 @@ protected:
                 answers.erase(answers.begin());
                 return a;
             }
-            return m.buttons == Dialogs::vbYesNo ? int(Dialogs::vbYes) : int(Dialogs::vbOK);
+            return (m.buttons & 7) == Dialogs::vbYesNo ? int(Dialogs::vbYes) : int(Dialogs::vbOK);
         });
         Dialogs::setFileHandler([this](const Dialogs::FileCall &c) {
             fileCalls.push_back(c);
@@ -191,7 +191,7 @@ TEST_F(BuffersWindow, BadChecksumsAskFromTheThird)
         EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("校验和错:\r\n\r\n:01000")));
     EXPECT_EQ(messages[0].title, path);
     for (int i : {3, 4, 5}) {
-        EXPECT_EQ(messages[i].buttons, Dialogs::vbYesNo);
+        EXPECT_EQ(messages[i].buttons, Dialogs::vbYesNo | Dialogs::vbDefaultButton2); // No preselected
         EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("不再检测校验和")));
     }
     EXPECT_EQ(f().buffers.AP_File.Buffer.left(5), QByteArray::fromHex("0102030405"));
@@ -257,6 +257,7 @@ TEST_F(BuffersWindow, EditsADigitAfterConfirming)
     QTest::keyClick(box, Qt::Key_A);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Update the buffer? / 修改缓冲区内容吗?"));
+    EXPECT_EQ(messages[0].buttons, Dialogs::vbYesNo | Dialogs::vbDefaultButton2);
     EXPECT_EQ(messages[1].text, QStringLiteral("    Please open file./请打开文件。    "));
     EXPECT_EQ(f().buffers.AP_File.Buffer[0x10], '\0');
 
