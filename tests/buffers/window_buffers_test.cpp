@@ -236,6 +236,9 @@ TEST_F(BuffersWindow, ScrollsByBarAndKeys)
     bar->setValue(5);
     QTest::keyClick(f().c.txtBuffer2, Qt::Key_PageUp); // fewer than 16 lines above: nothing moves
     EXPECT_EQ(bar->value(), 5);
+    for (char typed : {'!', '"'}) // characters whose codes are those of Page Up and Page Down
+        QTest::keyClick(f().c.txtBuffer2, typed);
+    EXPECT_EQ(bar->value(), 5);
     f().c.txtBuffer2->setSelStart(1);
     QTest::keyClick(f().c.txtBuffer2, Qt::Key_Up);
     EXPECT_EQ(bar->value(), 4);
