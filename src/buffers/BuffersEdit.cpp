@@ -29,6 +29,8 @@ void Buffers::select_hex_digit(HexViewBox *box)
     if (auto at = HexEdit::selectDigit(box->Text(), p)) {
         box->setSelStart(*at);
         box->setSelLength(1);
+    } else {
+        box->setSelStart(static_cast<int>(box->Text().size())); // the search ran to the end of the text
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QDir>
 #include <QRadioButton>
@@ -228,8 +229,10 @@ TEST_F(BuffersWindow, ScrollsByBarAndKeys)
     loadCode(write("image.bin", image));
     QScrollBar *bar = f().c.vscFile[0];
     EXPECT_EQ(bar->maximum(), 0x1FFF / 16 - 3);
+    f().c.ProgressBar1->setValue(50);
     bar->setValue(0x20);
     EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000200   20 20 ")));
+    EXPECT_EQ(f().c.ProgressBar1->value(), f().c.ProgressBar1->minimum()); // a redraw resets the progress
     QTest::keyClick(f().c.txtBuffer2, Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), 0x30);
     EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000300   30 30 ")));
@@ -297,6 +300,12 @@ TEST_F(BuffersWindow, EditsADigitAfterConfirming)
     // The timer's own tick ends the confirmation too.
     b().Timer11_Timer();
     EXPECT_EQ(f().buffers.Buffer_Edit_Confirmed, vb::False);
+
+    // A click past the last digit selects nothing and leaves the caret at the end of the text.
+    box->setSelStart(static_cast<int>(box->Text().size()) - 2);
+    b().select_hex_digit(box);
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(box->SelStart(), box->Text().size());
 }
 
 TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
