@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -215,6 +216,9 @@ TEST_F(BuffersWindow, ProjectFilesGoToTheProjectLoader)
     const QString path = write("job.Qmk", "VER: 1.2\r\n");
     loadCode(path);
     EXPECT_EQ(loaded, path);
+    EXPECT_EQ(f().c.TabStrip2->tabData(f().c.TabStrip2->currentIndex()).toString(), QStringLiteral("Batch_quantity"));
+    EXPECT_FALSE(f().c.fra_Batch_quantity->isHidden());
+    EXPECT_TRUE(f().c.Frame7->isHidden());
     EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
     // Never read as a code image, also not by a direct reload.
     EXPECT_FALSE(b().load_file_into_buffer(path, f().buffers.AP_File));
