@@ -1,5 +1,6 @@
 #include "buffers/Buffers.h"
 
+#include "app/TabStrips.h"
 #include "buffers/FileKind.h"
 #include "buffers/FileLoad.h"
 #include "buffers/HexViewBox.h"
@@ -14,6 +15,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
 
 namespace {
 const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
@@ -68,6 +71,14 @@ bool Buffers::loadButton(const QString &kind, FileRecord &rec)
         return false;
     if (!FileKind::isProject(path))
         return load_file_into_buffer(path, rec);
+    // A project file: the project page comes up, then the project loader takes the file.
+    {
+        const QSignalBlocker block(f.c.TabStrip2);
+        const int tab = TabStrips::tab_index(f.c.TabStrip2, QStringLiteral("Batch_quantity"));
+        if (tab >= 0)
+            f.c.TabStrip2->setCurrentIndex(tab);
+    }
+    f.sub.tabs->TabStrip2_Click(); // run here, not through the strip's change signal
     if (m_projectLoader)
         m_projectLoader(path);
     return true;
@@ -134,7 +145,8 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
         if (i < 3)
             Dialogs::MsgBox(LoadCheck::badChecksumText(bad[i], em), Dialogs::vbOKOnly, path);
         if (i + 1 >= 3)
-            stopped = Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo) != Dialogs::vbYes;
+            stopped = Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo | Dialogs::vbDefaultButton2)
+                      != Dialogs::vbYes;
     }
 
     // Merge into the buffer, or clear it first.

@@ -24,7 +24,7 @@ public:
     // The selected model's map (device database: Selected_MCU, txtDevice, txtISP_reange(1)).
     // The selected model by default; tests may hand in another.
     void setModelSource(std::function<ModelMap()> source) { m_model = std::move(source); }
-    // The project loader for ".QMK" files chosen in a load dialog (it selects its own tab).
+    // The project loader for ".QMK" files chosen in a load dialog (after the project page is shown).
     void setProjectLoader(std::function<void(const QString &path)> loader) { m_projectLoader = std::move(loader); }
     // What the watch runs after a reload: the user command path and the plain download.
     void setWatchFollowUps(std::function<void()> sendUserCode, std::function<void()> download)

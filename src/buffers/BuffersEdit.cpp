@@ -29,6 +29,8 @@ void Buffers::select_hex_digit(HexViewBox *box)
     if (auto at = HexEdit::selectDigit(box->Text(), p)) {
         box->setSelStart(*at);
         box->setSelLength(1);
+    } else {
+        box->setSelStart(static_cast<int>(box->Text().size())); // the search ran to the end of the text
     }
 }
 
@@ -51,7 +53,7 @@ void Buffers::edit_hex_view_digit(int KeyAscii, FileRecord &rec)
     if (f.buffers.Buffer_Edit_Confirmed == vb::False && digit && box->SelLength() == 1) {
         const QString question = f.app.English_Mode != 0 ? QStringLiteral("Update the buffer ?")
                                                          : QStringLiteral("Update the buffer? / 修改缓冲区内容吗?");
-        if (Dialogs::MsgBox(question, Dialogs::vbYesNo) != Dialogs::vbYes)
+        if (Dialogs::MsgBox(question, Dialogs::vbYesNo | Dialogs::vbDefaultButton2) != Dialogs::vbYes)
             return;
         if (f.buffers.Code_File_Loaded == vb::False) {
             Dialogs::MsgBox(f.app.English_Mode != 0 ? QStringLiteral(" Please open file.")

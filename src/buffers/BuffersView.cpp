@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -34,6 +35,7 @@ void Buffers::render_hex_view(QByteArray &buf, vb::Long first, vb::Long last, He
         inc.Sel_Length = r.selLength;
     }
     box->setText(r.text);
+    f.c.ProgressBar1->setValue(f.c.ProgressBar1->minimum());
     f.c.labKbyte->setText(QString());
     HexViewBox *front = box == f.c.txtBuffer ? f.c.txtBuffer2 : f.c.tetDataFlash2;
     const int selStart = box->SelStart(), selLength = box->SelLength();

@@ -103,6 +103,8 @@ void HexViewBox::setSelText(const QString &text)
 
 namespace {
 // The original's key codes for the keys the editor looks at; letters and digits keep their codes.
+// Other keys get 0: Qt codes punctuation by its character ('!' is 33, '(' is 40), which must not
+// read as the page and arrow keys.
 int vbKeyCode(int qtKey)
 {
     switch (qtKey) {
@@ -119,7 +121,9 @@ int vbKeyCode(int qtKey)
     case Qt::Key_Down:
         return 40;
     default:
-        return qtKey;
+        if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+            return qtKey;
+        return 0;
     }
 }
 } // namespace

@@ -25,7 +25,7 @@ int MsgBox(const QString &text, int buttons, const QString &title)
     QMessageBox box(g_parent);
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    switch (buttons) {
+    switch (buttons & 7) {
     case vbOKCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
@@ -39,6 +39,8 @@ int MsgBox(const QString &text, int buttons, const QString &title)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    if (buttons & vbDefaultButton2)
+        box.setDefaultButton((buttons & 7) == vbOKCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return vbOK;

@@ -10,7 +10,8 @@ class QWidget;
 namespace Dialogs {
 
 // The original's message box styles and answers.
-enum Buttons { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4 };
+// vbDefaultButton2 is added to the buttons: the second button is the default (Enter answers it).
+enum Buttons { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4, vbDefaultButton2 = 256 };
 enum Answer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
 struct MessageCall {

@@ -16,10 +16,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QDir>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,7 +60,7 @@ protected:
                 answers.erase(answers.begin());
                 return a;
             }
-            return m.buttons == Dialogs::vbYesNo ? int(Dialogs::vbYes) : int(Dialogs::vbOK);
+            return (m.buttons & 7) == Dialogs::vbYesNo ? int(Dialogs::vbYes) : int(Dialogs::vbOK);
         });
         Dialogs::setFileHandler([this](const Dialogs::FileCall &c) {
             fileCalls.push_back(c);
@@ -191,7 +193,7 @@ TEST_F(BuffersWindow, BadChecksumsAskFromTheThird)
         EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("校验和错:\r\n\r\n:01000")));
     EXPECT_EQ(messages[0].title, path);
     for (int i : {3, 4, 5}) {
-        EXPECT_EQ(messages[i].buttons, Dialogs::vbYesNo);
+        EXPECT_EQ(messages[i].buttons, Dialogs::vbYesNo | Dialogs::vbDefaultButton2); // No preselected
         EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("不再检测校验和")));
     }
     EXPECT_EQ(f().buffers.AP_File.Buffer.left(5), QByteArray::fromHex("0102030405"));
@@ -214,6 +216,9 @@ TEST_F(BuffersWindow, ProjectFilesGoToTheProjectLoader)
     const QString path = write("job.Qmk", "VER: 1.2\r\n");
     loadCode(path);
     EXPECT_EQ(loaded, path);
+    EXPECT_EQ(f().c.TabStrip2->tabData(f().c.TabStrip2->currentIndex()).toString(), QStringLiteral("Batch_quantity"));
+    EXPECT_FALSE(f().c.fra_Batch_quantity->isHidden());
+    EXPECT_TRUE(f().c.Frame7->isHidden());
     EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
     // Never read as a code image, also not by a direct reload.
     EXPECT_FALSE(b().load_file_into_buffer(path, f().buffers.AP_File));
@@ -228,13 +233,18 @@ TEST_F(BuffersWindow, ScrollsByBarAndKeys)
     loadCode(write("image.bin", image));
     QScrollBar *bar = f().c.vscFile[0];
     EXPECT_EQ(bar->maximum(), 0x1FFF / 16 - 3);
+    f().c.ProgressBar1->setValue(50);
     bar->setValue(0x20);
     EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000200   20 20 ")));
+    EXPECT_EQ(f().c.ProgressBar1->value(), f().c.ProgressBar1->minimum()); // a redraw resets the progress
     QTest::keyClick(f().c.txtBuffer2, Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), 0x30);
     EXPECT_TRUE(f().c.txtBuffer2->Text().startsWith(QStringLiteral("\r\n\r\n 000300   30 30 ")));
     bar->setValue(5);
     QTest::keyClick(f().c.txtBuffer2, Qt::Key_PageUp); // fewer than 16 lines above: nothing moves
+    EXPECT_EQ(bar->value(), 5);
+    for (char typed : {'!', '"'}) // characters whose codes are those of Page Up and Page Down
+        QTest::keyClick(f().c.txtBuffer2, typed);
     EXPECT_EQ(bar->value(), 5);
     f().c.txtBuffer2->setSelStart(1);
     QTest::keyClick(f().c.txtBuffer2, Qt::Key_Up);
@@ -257,6 +267,7 @@ TEST_F(BuffersWindow, EditsADigitAfterConfirming)
     QTest::keyClick(box, Qt::Key_A);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Update the buffer? / 修改缓冲区内容吗?"));
+    EXPECT_EQ(messages[0].buttons, Dialogs::vbYesNo | Dialogs::vbDefaultButton2);
     EXPECT_EQ(messages[1].text, QStringLiteral("    Please open file./请打开文件。    "));
     EXPECT_EQ(f().buffers.AP_File.Buffer[0x10], '\0');
 
@@ -293,6 +304,12 @@ TEST_F(BuffersWindow, EditsADigitAfterConfirming)
     // The timer's own tick ends the confirmation too.
     b().Timer11_Timer();
     EXPECT_EQ(f().buffers.Buffer_Edit_Confirmed, vb::False);
+
+    // A click past the last digit selects nothing and leaves the caret at the end of the text.
+    box->setSelStart(static_cast<int>(box->Text().size()) - 2);
+    b().select_hex_digit(box);
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(box->SelStart(), box->Text().size());
 }
 
 TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
