@@ -31,7 +31,7 @@ QByteArray ispReply(quint8 code, const QByteArray &data, Check check)
     const int checkSize = check == Check::Sum8 ? 1 : 2;
     const int L = 4 + data.size() + checkSize + 1; // 68, 00, L, code, data, check, 16
     QByteArray body;
-    body.append(char(0x68)).append(char(0x00)).append(static_cast<char>(L & 0xFF)).append(static_cast<char>(code)).append(data);
+    body.append(char(0x68)).append(static_cast<char>(L >> 8)).append(static_cast<char>(L & 0xFF)).append(static_cast<char>(code)).append(data);
     switch (check) {
     case Check::Sum8:
         body.append(static_cast<char>(sum8(body)));

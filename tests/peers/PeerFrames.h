@@ -15,7 +15,7 @@ quint16 sum16(const QByteArray &bytes);
 // CRC-16/MODBUS: init FFFF, reflected polynomial A001.
 quint16 crc16(const QByteArray &bytes);
 
-// A boot-loader reply: 46 B9 68 00 L code data check 16 (L counts from 68 through 16).
+// A boot-loader reply: 46 B9 68 L(2) code data check 16 (L counts from 68 through 16).
 QByteArray ispReply(quint8 code, const QByteArray &data, Check check);
 // An ISP-demo reply: 5A A5 L(2) body sum16(2) 16 (L counts every byte).
 QByteArray demoReply(const QByteArray &body);
