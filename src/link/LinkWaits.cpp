@@ -51,9 +51,10 @@ void Link::waitForCommandReply()
 {
     const LinkState &s = f.link;
     EventWait::until(f.app, [&] {
-        // Timer1 off without a flag means no time-out is running: nothing could end the wait.
+        // Timer1 off without a flag, or armed with no interval (it never ticks), means no
+        // time-out is running: nothing could end the wait.
         return s.Reply_Timed_Out || s.Reply_Failed || s.Reply_OK || f.isp.Stop_Download
-               || !(f.c.Timer1 && f.c.Timer1->Enabled());
+               || !(f.c.Timer1 && f.c.Timer1->Enabled() && f.c.Timer1->Interval() > 0);
     });
 }
 

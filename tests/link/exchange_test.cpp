@@ -171,6 +171,21 @@ TEST(Exchange, StopEndsTheReplyWaits)
     EXPECT_LT(ms, 1000);
 }
 
+TEST(Exchange, AReplyWaitWithoutATimeOutToRunEndsAtOnce)
+{
+    ChipRig rig;
+    rig.chip.setFault(ScriptedPeer::Fault::Silent);
+    for (int timeout : {0, -1}) {
+        EXPECT_LT(LinkRig::timed([&] {
+                      rig.link->send_command_frame(0x80, timeout, 0);
+                      rig.link->waitForCommandReply();
+                  }),
+                  500)
+            << timeout;
+        EXPECT_FALSE(rig.f.link.Reply_OK);
+    }
+}
+
 TEST(Exchange, StopDoesNotEndADelayNorTheCloseSessionWait)
 {
     ChipRig rig;
