@@ -31,4 +31,11 @@ std::optional<QByteArray> takeIspCommand(QByteArray &stream);
 std::optional<QByteArray> takeDemoCommand(QByteArray &stream);
 std::optional<QByteArray> takeMonitorCommand(QByteArray &stream);
 
+// Whether a whole command carries a good check and end byte, as the far side tests it before
+// it acts: a boot-loader command by the check its model uses (over the bytes from 6A through
+// the last parameter), an ISP-demo command by its 16-bit sum, a monitor command by AA + cmd.
+bool ispCommandIntact(const QByteArray &command, Check check);
+bool demoCommandIntact(const QByteArray &command);
+bool monitorCommandIntact(const QByteArray &command);
+
 } // namespace PeerFrames
