@@ -1,6 +1,7 @@
 #include "link/DebugRoute.h"
 
 #include "link/Checksums.h"
+#include "link/Commands.h"
 #include "link/ReceiveBuffer.h"
 
 namespace DebugRoute {
@@ -103,12 +104,14 @@ RxResult feed(LinkState &s, DebugState &d, QByteArrayView chunk, bool monitorRep
                     b[0] = 0;
                     s.Sync_Byte1_Found = vb::False;
                     s.Sync_Byte2_Found = vb::False;
-                    const QByteArray frame = ReceiveBuffer::bytes(s, 0, s.Receive_Count).toByteArray();
-                    r.frames.push_back(frame);
-                    r.actions.push_back({RxAction::RefreshMonitorList, b[3], frame});
+                    r.frames.push_back(ReceiveBuffer::bytes(s, 0, L).toByteArray());
+                    // The list reads the buffer by fixed indexes whatever the frame's length
+                    // (the RAM list up to index 271): it gets all of it.
+                    r.actions.push_back({RxAction::RefreshMonitorList, b[3],
+                                         ReceiveBuffer::bytes(s, 0, kReceiveBufferSize).toByteArray()});
                     s.Receive_Count = 0;
                     if (!monitorReplyDisabled)
-                        act(RxAction::SendMonitorCommand, 0x50);
+                        act(RxAction::SendMonitorCommand, Commands::Cmd_Monitor_P);
                     b[0] = 0;
                     b[1] = 0;
                 } else {

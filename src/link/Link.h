@@ -20,7 +20,7 @@ class WindowTimer;
 // Calls into neighbouring subsystems. Unset ones are skipped.
 struct LinkSeams {
     // The SFR view's refresh for a good monitor frame of `type` (0 SFR, 1 RAM, 2 XDATA, 3 code);
-    // `frame` is Receive_Buffer as the list reads it (index 0 cleared).
+    // `frame` is all of Receive_Buffer (2101 bytes) as the list reads it (index 0 cleared).
     std::function<void(int type, const QByteArray &frame)> refreshMonitorList;
     // The debug assistant's send_monitor_command.
     std::function<void(int command)> send_monitor_command;

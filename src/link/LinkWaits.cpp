@@ -1,6 +1,7 @@
 // Command frames, reply waits, delays and the link's timers.
 
 #include "link/CommandFrame.h"
+#include "link/Commands.h"
 #include "link/EventWait.h"
 #include "link/Link.h"
 #include "link/LinkTiming.h"
@@ -50,16 +51,17 @@ void Link::waitForCommandReply()
 {
     const LinkState &s = f.link;
     EventWait::until(f.app, [&] {
-        // Timer1 off without a flag means no time-out is running: nothing could end the wait.
+        // Timer1 off without a flag, or armed with no interval (it never ticks), means no
+        // time-out is running: nothing could end the wait.
         return s.Reply_Timed_Out || s.Reply_Failed || s.Reply_OK || f.isp.Stop_Download
-               || !(f.c.Timer1 && f.c.Timer1->Enabled());
+               || !(f.c.Timer1 && f.c.Timer1->Enabled() && f.c.Timer1->Interval() > 0);
     });
 }
 
 void Link::send_command_82_and_wait()
 {
     if (m_seams.send_preamble_command)
-        m_seams.send_preamble_command(0x82);
+        m_seams.send_preamble_command(Commands::Cmd_Close_Session);
     arm(f.c.Timer7, 100);
     // Stop does not end this wait; the answer is not examined.
     waitOnTimer(f.c.Timer7, [this] { return f.link.Reply_OK != vb::False; });
@@ -78,11 +80,11 @@ void Link::probe_at_115200()
     port.clearOutBuffer();
     for (int attempt = 0; attempt < 4; ++attempt) {
         flush_port();
-        send_command_frame(0x51, 1000, 0);
+        send_command_frame(Commands::Cmd_Probe, 1000, 0);
         waitForCommandReply();
         vb::Integer count = 0;
         f.link.Reply_Bytes = get_received_frame(count);
-        if (f.link.Reply_OK && static_cast<quint8>(f.link.Reply_Bytes[3]) == 0x51)
+        if (f.link.Reply_OK && static_cast<quint8>(f.link.Reply_Bytes[3]) == Commands::Cmd_Probe)
             return;
         if (f.isp.Stop_Download)
             return;

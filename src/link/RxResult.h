@@ -13,7 +13,7 @@ struct RxAction {
         TimerDebugOn,        // TimerDebug enabled (after Off: its interval restarts)
         TimerDebugDisplayOn, // TimerDebugDisplay enabled
         RefreshMonitorList,  // a good monitor frame of type `value` for the SFR view; `frame` holds
-                             // Receive_Buffer as the handler sees it (index 0 already cleared)
+                             // all of Receive_Buffer as the handler sees it (index 0 already cleared)
         SendMonitorCommand,  // send_monitor_command(value)
     };
     Kind kind;

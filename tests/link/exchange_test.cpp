@@ -97,16 +97,19 @@ INSTANTIATE_TEST_SUITE_P(Peer, ChipFaults, testing::Combine(testing::ValuesIn(kF
 struct CheckCase {
     const char *name;
     bool crcMode, sum16;
-    PeerFrames::Check reply;
+    PeerFrames::Check chip; // the check the chip expects and answers with
     const char *sent;
+    bool answered;
 };
 
 // clang-format off
 const CheckCase kChecks[] = {
-    // name     crc    sum16  reply check                   frame the chip receives
-    {"Sum8",    false, false, PeerFrames::Check::Sum8,  "46 B9 6A 00 0A 80 03 00 36 01 2E 16"},
-    {"Sum16",   false, true,  PeerFrames::Check::Sum16, "46 B9 6A 00 0B 80 03 00 36 01 01 2F 16"},
-    {"Crc",     true,  true,  PeerFrames::Check::Crc16, "46 B9 6A 00 0B 80 03 00 36 01 10 DD 16"},
+    // name            crc    sum16  chip's check              frame the chip receives                   answered
+    {"Sum8",           false, false, PeerFrames::Check::Sum8,  "46 B9 6A 00 0A 80 03 00 36 01 2E 16",    true},
+    {"Sum16",          false, true,  PeerFrames::Check::Sum16, "46 B9 6A 00 0B 80 03 00 36 01 01 2F 16", true},
+    {"Crc",            true,  true,  PeerFrames::Check::Crc16, "46 B9 6A 00 0B 80 03 00 36 01 10 DD 16", true},
+    // A 16-bit-sum chip ignores an 8-bit-sum frame: the wait ends by its time-out.
+    {"OtherModelsSum", false, false, PeerFrames::Check::Sum16, "46 B9 6A 00 0A 80 03 00 36 01 2E 16",    false},
 };
 // clang-format on
 
@@ -116,20 +119,24 @@ TEST_P(ChipChecks, FramesAndRepliesCarryTheCheckInForce)
 {
     const CheckCase &c = GetParam();
     ChipRig rig;
-    rig.replyCheck = c.reply;
+    rig.replyCheck = c.chip;
+    rig.chip.setCommandCheck(c.chip);
     rig.f.link.CRC_Frame_Mode = vb::fromBool(c.crcMode);
     rig.f.devices.Selected_MCU.Family = 3;
     rig.f.devices.Selected_MCU.Sum_16 = vb::fromBool(c.sum16);
     rig.chip.setChunkSize(3); // the reply arrives in several reads
     rig.link->send_command_frame(0x80, 500, 0);
     rig.link->waitForCommandReply();
-    EXPECT_TRUE(rig.f.link.Reply_OK);
     EXPECT_EQ(rig.chip.received().toHex(' '), hex(c.sent).toHex(' '));
+    EXPECT_EQ(bool(rig.f.link.Reply_OK), c.answered);
+    EXPECT_EQ(bool(rig.f.link.Reply_Timed_Out), !c.answered);
+    if (!c.answered)
+        return;
     vb::Integer count = 0;
     QByteArray frame = rig.link->get_received_frame(count);
     EXPECT_EQ(frame.size(), kReceiveBufferSize);
     EXPECT_EQ(static_cast<quint8>(frame[3]), 0x80);
-    EXPECT_EQ(count, c.reply == PeerFrames::Check::Sum8 ? 8 : 9);
+    EXPECT_EQ(count, c.chip == PeerFrames::Check::Sum8 ? 8 : 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peer, ChipChecks, testing::ValuesIn(kChecks),
@@ -169,6 +176,21 @@ TEST(Exchange, StopEndsTheReplyWaits)
     ms = LinkRig::timed([&] { answered = rig.link->wait_for_reply(3000); });
     EXPECT_FALSE(answered);
     EXPECT_LT(ms, 1000);
+}
+
+TEST(Exchange, AReplyWaitWithoutATimeOutToRunEndsAtOnce)
+{
+    ChipRig rig;
+    rig.chip.setFault(ScriptedPeer::Fault::Silent);
+    for (int timeout : {0, -1}) {
+        EXPECT_LT(LinkRig::timed([&] {
+                      rig.link->send_command_frame(0x80, timeout, 0);
+                      rig.link->waitForCommandReply();
+                  }),
+                  500)
+            << timeout;
+        EXPECT_FALSE(rig.f.link.Reply_OK);
+    }
 }
 
 TEST(Exchange, StopDoesNotEndADelayNorTheCloseSessionWait)

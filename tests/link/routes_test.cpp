@@ -335,8 +335,11 @@ TEST_P(MonitorFrames, ComeOutWholeHoweverTheReadsFall)
         auto refreshes = f.refreshes();
         ASSERT_EQ(refreshes.size(), 1u);
         EXPECT_EQ(refreshes[0].value, c.type);
-        EXPECT_EQ(refreshes[0].frame[0], 0); // index 0 is cleared before the list reads it
-        EXPECT_EQ(refreshes[0].frame.mid(1), wire.mid(wire.indexOf(char(0xAA)) + 1));
+        // The list gets the whole buffer, index 0 cleared before it reads it.
+        const QByteArray body = wire.mid(wire.indexOf(char(0xAA)) + 1);
+        ASSERT_EQ(refreshes[0].frame.size(), kReceiveBufferSize);
+        EXPECT_EQ(refreshes[0].frame[0], 0);
+        EXPECT_EQ(refreshes[0].frame.mid(1, body.size()), body);
         EXPECT_EQ(f.s.Receive_Count, 0);
         EXPECT_FALSE(f.s.Sync_Byte1_Found);
         // Every byte reached the terminal's ring, in order.

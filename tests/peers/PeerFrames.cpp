@@ -26,28 +26,40 @@ quint16 crc16(const QByteArray &bytes)
     return crc;
 }
 
-QByteArray ispReply(quint8 code, const QByteArray &data, Check check)
+namespace {
+
+// The check bytes of a boot-loader frame over its covered bytes: the 8-bit sum, the 16-bit sum
+// high byte first, or the CRC low byte first.
+QByteArray checkBytes(const QByteArray &covered, Check check)
 {
-    const int checkSize = check == Check::Sum8 ? 1 : 2;
-    const int L = 4 + data.size() + checkSize + 1; // 68, 00, L, code, data, check, 16
-    QByteArray body;
-    body.append(char(0x68)).append(char(0x00)).append(static_cast<char>(L & 0xFF)).append(static_cast<char>(code)).append(data);
+    QByteArray out;
     switch (check) {
     case Check::Sum8:
-        body.append(static_cast<char>(sum8(body)));
+        out.append(static_cast<char>(sum8(covered)));
         break;
     case Check::Sum16: {
-        quint16 s = sum16(body);
-        body.append(static_cast<char>(s >> 8)).append(static_cast<char>(s & 0xFF));
+        const quint16 s = sum16(covered);
+        out.append(static_cast<char>(s >> 8)).append(static_cast<char>(s & 0xFF));
         break;
     }
     case Check::Crc16: {
-        quint16 c = crc16(body);
-        body.append(static_cast<char>(c & 0xFF)).append(static_cast<char>(c >> 8));
+        const quint16 c = crc16(covered);
+        out.append(static_cast<char>(c & 0xFF)).append(static_cast<char>(c >> 8));
         break;
     }
     }
-    body.append(char(0x16));
+    return out;
+}
+
+} // namespace
+
+QByteArray ispReply(quint8 code, const QByteArray &data, Check check)
+{
+    const int checkSize = check == Check::Sum8 ? 1 : 2;
+    const int L = 4 + data.size() + checkSize + 1; // 68, L (2), code, data, check, 16
+    QByteArray body;
+    body.append(char(0x68)).append(static_cast<char>(L >> 8)).append(static_cast<char>(L & 0xFF)).append(static_cast<char>(code)).append(data);
+    body.append(checkBytes(body, check)).append(char(0x16));
     return QByteArray("\x46\xB9", 2) + body;
 }
 
@@ -114,6 +126,29 @@ std::optional<QByteArray> takeDemoCommand(QByteArray &stream)
 std::optional<QByteArray> takeMonitorCommand(QByteArray &stream)
 {
     return takeFrom(stream, QByteArray("\xFE\xAA", 2), 4, [](const QByteArray &) { return 4; });
+}
+
+bool ispCommandIntact(const QByteArray &command, Check check)
+{
+    const int checkSize = check == Check::Sum8 ? 1 : 2;
+    const qsizetype covered = command.size() - 2 - checkSize - 1;
+    if (covered < 4 || static_cast<quint8>(command.back()) != 0x16)
+        return false;
+    return command.mid(2 + covered, checkSize) == checkBytes(command.mid(2, covered), check);
+}
+
+bool demoCommandIntact(const QByteArray &command)
+{
+    const qsizetype L = command.size();
+    if (L < 7 || static_cast<quint8>(command.back()) != 0x16)
+        return false;
+    const quint16 s = sum16(command.left(L - 3));
+    return static_cast<quint8>(command[L - 3]) == (s >> 8) && static_cast<quint8>(command[L - 2]) == (s & 0xFF);
+}
+
+bool monitorCommandIntact(const QByteArray &command)
+{
+    return command.size() == 4 && static_cast<quint8>(command[3]) == static_cast<quint8>(0xAA + static_cast<quint8>(command[2]));
 }
 
 } // namespace PeerFrames

@@ -15,7 +15,7 @@ quint16 sum16(const QByteArray &bytes);
 // CRC-16/MODBUS: init FFFF, reflected polynomial A001.
 quint16 crc16(const QByteArray &bytes);
 
-// A boot-loader reply: 46 B9 68 00 L code data check 16 (L counts from 68 through 16).
+// A boot-loader reply: 46 B9 68 L(2) code data check 16 (L counts from 68 through 16).
 QByteArray ispReply(quint8 code, const QByteArray &data, Check check);
 // An ISP-demo reply: 5A A5 L(2) body sum16(2) 16 (L counts every byte).
 QByteArray demoReply(const QByteArray &body);
@@ -30,5 +30,12 @@ QByteArray monitorFrame(quint8 type, const QByteArray &payload);
 std::optional<QByteArray> takeIspCommand(QByteArray &stream);
 std::optional<QByteArray> takeDemoCommand(QByteArray &stream);
 std::optional<QByteArray> takeMonitorCommand(QByteArray &stream);
+
+// Whether a whole command carries a good check and end byte, as the far side tests it before
+// it acts: a boot-loader command by the check its model uses (over the bytes from 6A through
+// the last parameter), an ISP-demo command by its 16-bit sum, a monitor command by AA + cmd.
+bool ispCommandIntact(const QByteArray &command, Check check);
+bool demoCommandIntact(const QByteArray &command);
+bool monitorCommandIntact(const QByteArray &command);
 
 } // namespace PeerFrames

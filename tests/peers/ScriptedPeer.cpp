@@ -48,6 +48,19 @@ std::optional<QByteArray> ScriptedPeer::take()
     return std::nullopt;
 }
 
+bool ScriptedPeer::intact(const QByteArray &command) const
+{
+    switch (m_protocol) {
+    case Protocol::Isp:
+        return PeerFrames::ispCommandIntact(command, m_commandCheck);
+    case Protocol::Demo:
+        return PeerFrames::demoCommandIntact(command);
+    case Protocol::Monitor:
+        return PeerFrames::monitorCommandIntact(command);
+    }
+    return false;
+}
+
 void ScriptedPeer::onBytes(const QByteArray &bytes)
 {
     m_received += bytes;
@@ -55,7 +68,8 @@ void ScriptedPeer::onBytes(const QByteArray &bytes)
     while (auto command = take()) {
         m_commands.push_back(*command);
         emit commandReceived(*command);
-        answer(*command);
+        if (intact(*command))
+            answer(*command);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A simulated far side: records every byte the tool sent, cuts the tool's commands out of the
-// stream, answers each from a script, and misbehaves on command.
+// stream, answers each intact one from a script (a command with a bad check is recorded and
+// ignored, as the far side does), and misbehaves on command.
 
+#include "peers/PeerFrames.h"
 #include "peers/PeerTransport.h"
 
 #include <QByteArray>
@@ -29,6 +31,8 @@ public:
     ScriptedPeer(PeerTransport &transport, Protocol protocol, QObject *parent = nullptr);
 
     void setScript(Script script) { m_script = std::move(script); }
+    // The check a boot loader expects on its commands (its model's; 8-bit sum by default).
+    void setCommandCheck(PeerFrames::Check check) { m_commandCheck = check; }
     // The fault applies to the next `times` answers (-1: all of them).
     void setFault(Fault fault, int times = -1, int lateMs = 0);
     // Answers go out in pieces of this many bytes, each through the event loop (0: whole).
@@ -47,10 +51,12 @@ private:
     void onBytes(const QByteArray &bytes);
     void answer(const QByteArray &command);
     std::optional<QByteArray> take();
+    bool intact(const QByteArray &command) const;
 
     PeerTransport &m_transport;
     Protocol m_protocol;
     Script m_script;
+    PeerFrames::Check m_commandCheck = PeerFrames::Check::Sum8;
     Fault m_fault = Fault::None;
     int m_faultTimes = 0;
     int m_lateMs = 0;
