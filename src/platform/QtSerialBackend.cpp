@@ -130,7 +130,10 @@ void QtSerialBackend::clearInput()
 
 void QtSerialBackend::clearOutput()
 {
-    if (m_port.isOpen())
+    // Only what is still waiting is discarded. A discard with nothing waiting is not harmless on
+    // every device: on a pseudo-terminal it also drops bytes already written that the far end
+    // has not taken in yet.
+    if (m_port.isOpen() && (m_port.bytesToWrite() > 0 || systemQueued() > 0))
         m_port.clear(QSerialPort::Output);
 }
 

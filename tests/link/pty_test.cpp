@@ -54,7 +54,7 @@ TEST(Pty, OpensExchangesReopensAndSurvivesAHangUp)
     rig.serial.Output(hex("46 B9 6A 00 0A 69 00 00 36 01 14 16"));
     rig.link->flush_port();
     testenv::waitUntil([&] { return rig.chip.commands().size() >= 2; }, 1000);
-    ASSERT_EQ(rig.chip.commands().size(), 2u);
+    ASSERT_EQ(rig.chip.commands().size(), 2u) << rig.chip.received().toHex(' ').toStdString();
     EXPECT_EQ(rig.chip.commands()[1], hex("46 B9 6A 00 0A 69 00 00 36 01 14 16"));
     testenv::pump(50); // let the chip's answer to it arrive and be flushed by the next send
 
