@@ -3,6 +3,7 @@
 // text box, a key-down, focus loss). Never consumes the event.
 
 #include "app/vb.h"
+#include "platform/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <QObject>
@@ -27,18 +28,13 @@ private:
     std::function<void(QEvent *)> m_fn;
 };
 
-// The original's key code of a key event (the letters, digits and Esc share Qt's codes).
+// The original's key code and shift state of a key event.
 inline vb::Integer keyCodeOf(const QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        return 27;
-    return e->key() < 0x80 ? static_cast<vb::Integer>(e->key()) : 0;
+    return static_cast<vb::Integer>(KeyCodes::vbKeyCode(e->key()));
 }
 
-// The original's shift state: 1 Shift, 2 Ctrl, 4 Alt.
 inline vb::Integer shiftOf(const QKeyEvent *e)
 {
-    const Qt::KeyboardModifiers m = e->modifiers();
-    return static_cast<vb::Integer>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
-                                    | (m & Qt::AltModifier ? 4 : 0));
+    return static_cast<vb::Integer>(KeyCodes::vbShift(e->modifiers()));
 }

@@ -3,19 +3,15 @@
 // as set (CR LF counts two characters), locked against typing. Key, mouse and focus events are
 // passed on as signals for the editor; the program replaces the selected digit itself.
 
-#include <QPlainTextEdit>
+#include "platform/TextBox.h"
 
-class HexViewBox : public QPlainTextEdit
+class HexViewBox : public TextBox
 {
     Q_OBJECT
 public:
     explicit HexViewBox(QWidget *parent = nullptr);
 
-    QString Text() const { return m_text; }
-    void setText(const QString &text);
-    int SelStart() const;
     int SelLength() const;
-    void setSelStart(int pos); // also drops the selection, as the original's SelStart did
     void setSelLength(int length);
     QString SelText() const;
     // Replaces the selected characters; the caret then stands behind the new text.
@@ -35,9 +31,5 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
 
 private:
-    int toShown(int pos) const;
-    int fromShown(int shownPos) const;
     void select(int start, int length);
-
-    QString m_text;
 };

@@ -1,6 +1,6 @@
 #include "platform/TextBox.h"
 
-#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent) {}
@@ -27,27 +27,28 @@ void TextBox::appendText(const QString &more)
     c.insertText(shown(more));
 }
 
+// Every line break of the text is CR LF: a shown position lies behind one more character in the
+// text for each line above it.
+int TextBox::toShown(int pos) const
+{
+    pos = qBound(0, pos, int(m_text.size()));
+    return pos - static_cast<int>(QStringView(m_text).left(pos).count(QStringLiteral("\r\n")));
+}
+
+int TextBox::fromShown(int shownPos) const
+{
+    const QTextBlock block = document()->findBlock(shownPos);
+    return qMin(shownPos + qMax(block.blockNumber(), 0), int(m_text.size()));
+}
+
 int TextBox::SelStart() const
 {
-    // Positions are counted in the stored text: a shown line break stands for CR LF.
-    int shownPos = textCursor().position();
-    int pos = 0;
-    int seen = 0;
-    while (pos < m_text.size() && seen < shownPos) {
-        if (m_text[pos] == u'\r' && pos + 1 < m_text.size() && m_text[pos + 1] == u'\n')
-            ++pos;
-        ++pos;
-        ++seen;
-    }
-    return pos;
+    return fromShown(textCursor().selectionStart());
 }
 
 void TextBox::setSelStart(int pos)
 {
-    pos = qBound(0, pos, int(m_text.size()));
-    int shownPos = int(shown(m_text.left(pos)).size());
-    QTextCursor c = textCursor();
-    c.setPosition(qMin(shownPos, document()->characterCount() - 1));
-    setTextCursor(c);
-    ensureCursorVisible();
+    QTextCursor c(document());
+    c.setPosition(qMin(toShown(pos), document()->characterCount() - 1));
+    setTextCursor(c); // scrolls the caret into view
 }
