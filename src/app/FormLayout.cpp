@@ -123,7 +123,9 @@ void FormLayout::apply_tab_area(const Layout::TabArea &a)
     for (int view = 0; view < 2; ++view) {
         place(c.txtBufferAddress[view * 2], a.txtBufferAddress0);
         place(c.txtBufferAddress[view * 2 + 1], a.txtBufferAddress1);
-        const QFont viewFont = (view == 0 ? c.txtBuffer2 : c.tetDataFlash2)->font();
+        HexViewBox *front = view == 0 ? c.txtBuffer2 : c.tetDataFlash2;
+        front->fitFont(); // a hidden page gets its resize event only when shown
+        const QFont viewFont = front->font();
         c.txtBufferAddress[view * 2]->setFont(viewFont);
         c.txtBufferAddress[view * 2 + 1]->setFont(viewFont);
         c.txtBufferAddress[view * 2 + 1]->setCursorPosition(0);

@@ -13,6 +13,9 @@ HexViewBox::HexViewBox(QWidget *parent) : TextBox(parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The view scrolls through its own scroll bar (vscFile), never inside the box.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
@@ -20,8 +23,14 @@ HexViewBox::HexViewBox(QWidget *parent) : TextBox(parent)
 void HexViewBox::resizeEvent(QResizeEvent *event)
 {
     TextBox::resizeEvent(event);
-    // 60 characters a line, and a little room.
-    const qreal room = viewport()->width() - 2 * document()->documentMargin();
+    fitFont();
+}
+
+void HexViewBox::fitFont()
+{
+    // 60 characters a line, and a little room. The box has no scroll bars of its own, so its
+    // inner width is known also before it is shown.
+    const qreal room = width() - 2 * frameWidth() - 2 * document()->documentMargin();
     QFont font = this->font();
     int px = 13;
     for (; px > 7; --px) {

@@ -12,6 +12,8 @@ public:
     explicit HexViewBox(QWidget *parent = nullptr);
 
     int SelLength() const;
+    // Sizes the fixed-pitch font so a whole line of the view fits the box's width.
+    void fitFont();
     void setSelLength(int length);
     QString SelText() const;
     // Replaces the selected characters; the caret then stands behind the new text.
@@ -24,7 +26,6 @@ signals:
     void GotFocus();
 
 protected:
-    // The fixed-pitch font is sized so a whole line of the view fits the box.
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
