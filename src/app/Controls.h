@@ -221,6 +221,7 @@ struct Controls {
     WindowTimer *Timer7 = nullptr;  // 200 ms: reply waits and timed steps
     WindowTimer *Timer8 = nullptr;  // 200 ms: the baud commit
     WindowTimer *Timer10 = nullptr; // 1000 ms: countdowns
+    WindowTimer *Timer9 = nullptr;  // 4000 ms: connection advice while the chip is silent
     // Serial debug controls the debug receive route switches and reads.
     WindowTimer *TimerDebug = nullptr;        // 1000 ms: monitor frame retries
     WindowTimer *TimerDebugDisplay = nullptr; // 35 ms: terminal display

@@ -13,6 +13,7 @@
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
+#include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
@@ -49,6 +50,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_form.sub.buffers = m_buffers;
     m_form.sub.link = m_link;
     createSubsystems();
+    m_isp = new IspEngine(m_form, this);
+    m_form.sub.isp = m_isp;
+    m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
     wireEvents();
     wireBufferEvents();
     m_buffers->startUp();
@@ -109,6 +113,7 @@ void MainWindow::createLinkControls()
     c.Timer7 = new WindowTimer(200, this);
     c.Timer8 = new WindowTimer(200, this);
     c.Timer10 = new WindowTimer(1000, this);
+    c.Timer9 = new WindowTimer(4000, this);
     c.TimerDebug = new WindowTimer(1000, this);
     c.TimerDebugDisplay = new WindowTimer(35, this);
     c.che_disable_Debug_SFR_232 = make<QCheckBox>(c.fraDebug, QStringLiteral("che_disable_Debug_SFR_232"), 0, 0, 3000, 300);

@@ -13,6 +13,7 @@ class Devices;
 class Captions;
 class FormLayout;
 class HardwareNotes;
+class IspEngine;
 class Link;
 class MainSettings;
 class SerialControl;
@@ -32,6 +33,7 @@ public:
     Devices &devices() { return *m_devices; }
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
+    IspEngine &isp() { return *m_isp; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -57,6 +59,7 @@ private:
     Devices *m_devices = nullptr;
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
+    IspEngine *m_isp = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

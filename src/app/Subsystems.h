@@ -6,6 +6,7 @@ class Buffers;
 class Captions;
 class Devices;
 class FormLayout;
+class IspEngine;
 class Link;
 class MainSettings;
 class Shell;
@@ -20,4 +21,5 @@ struct Subsystems {
     Devices *devices = nullptr;
     Buffers *buffers = nullptr;
     Link *link = nullptr;
+    IspEngine *isp = nullptr;
 };

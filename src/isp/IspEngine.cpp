@@ -1,0 +1,299 @@
+// The engine's shared steps: the status log, the guarded port steps, the waits, the read-info
+// and connect commands, the firmware sizes and the prefixed and demo command frames.
+
+#include "isp/IspEngine.h"
+
+#include "app/Shell.h"
+#include "app/WaitScope.h"
+#include "isp/BaudRate.h"
+#include "isp/BlockFrames.h"
+#include "isp/FirmwareVersion.h"
+#include "isp/StatusFrame.h"
+#include "link/CommandFrame.h"
+#include "link/Commands.h"
+#include "link/Link.h"
+#include "link/ReceiveBuffer.h"
+#include "options/OptionComposer.h"
+#include "options/OptionKeys.h"
+#include "options/StatusBytes.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialControl.h"
+#include "platform/TextBox.h"
+#include "platform/WindowTimer.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTime>
+
+Q_LOGGING_CATEGORY(lcIsp, "qmk.isp")
+
+namespace {
+
+// A panel that is not there: the composer keeps the values the option tables hold.
+class NoPanel : public OptionPanelReader
+{
+public:
+    void read_option_panel() override {}
+    std::optional<QString> prescalerText() const override { return std::nullopt; }
+};
+
+NoPanel g_noPanel;
+
+} // namespace
+
+IspEngine::IspEngine(Form &form, QObject *parent) : QObject(parent), f(form), port(*form.MSComm1), m_beeps(form)
+{
+    if (f.sub.link)
+        f.sub.link->seams().send_preamble_command = [this](vb::Integer command) { return send_preamble_command(command); };
+    if (f.c.Timer9)
+        connect(f.c.Timer9, &WindowTimer::Timer, this, &IspEngine::Timer9_Timer);
+}
+
+IspEngine::~IspEngine() = default;
+
+// ---- Status log -------------------------------------------------------------------------------
+
+void IspEngine::log(const QString &line)
+{
+    if (f.sub.shell) {
+        f.sub.shell->append_status_line(line);
+    } else if (f.c.textMsg) {
+        f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
+        caretToEnd();
+    }
+}
+
+void IspEngine::logByLanguage(const QString &inEnglish, const QString &inChinese)
+{
+    log(english() ? inEnglish : inChinese);
+}
+
+void IspEngine::caretToEnd()
+{
+    if (f.c.textMsg)
+        f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
+}
+
+QString IspEngine::timeNow() const
+{
+    return vb::timeText(QTime::currentTime());
+}
+
+vb::Integer IspEngine::stopExit()
+{
+    Dialogs::Beep();
+    logByLanguage(QStringLiteral("Operation is stop. "), QStringLiteral("Operation is stop. / 操作被停止."));
+    return vb::True;
+}
+
+vb::Integer IspEngine::handshakeFailed(int beeps, bool gapBeforeEnd)
+{
+    m_beeps.beep_times(beeps);
+    const QString end = QStringLiteral("(End: ") + timeNow() + QStringLiteral(")");
+    logByLanguage(QStringLiteral("Handshake is failed.") + (gapBeforeEnd ? QStringLiteral(" ") : QString()) + end,
+                  QStringLiteral("Handshake is failed. / 握手失败 ") + end);
+    return vb::True;
+}
+
+// ---- Port steps and waits ----------------------------------------------------------------------
+
+void IspEngine::flushPort()
+{
+    if (stopRequested() && !port.PortOpen()) {
+        // A flush would open the closed port: after a stop request only the receive state is reset.
+        f.link.Receive_Count = 0;
+        f.link.Reply_OK = vb::False;
+        f.link.Sync_Byte1_Found = vb::False;
+        return;
+    }
+    f.sub.link->flush_port();
+}
+
+void IspEngine::reopenPort()
+{
+    if (!stopRequested())
+        f.sub.link->reopen_ISP_port();
+}
+
+bool IspEngine::openPort()
+{
+    if (stopRequested())
+        return false;
+    if (!port.PortOpen() && port.setPortOpen(true) != SerialControl::OpenError::None)
+        qCWarning(lcIsp).noquote() << "cannot open the ISP port:" << port.lastErrorText();
+    return port.PortOpen();
+}
+
+void IspEngine::pumpOnce()
+{
+    WaitScope scope(f.app);
+    QCoreApplication::processEvents();
+}
+
+bool IspEngine::waitOn(WindowTimer *timer, int ms, const std::function<bool()> &done)
+{
+    if (!timer)
+        return done();
+    timer->setEnabled(false);
+    timer->setInterval(ms);
+    timer->setEnabled(true);
+    return f.sub.link->waitOnTimer(timer, done);
+}
+
+void IspEngine::sendFrame(const QByteArray &frame)
+{
+    port.Output(frame);
+    if (port.OutBufferCount() > 0)
+        pumpOnce();
+}
+
+// ---- Option bytes ------------------------------------------------------------------------------
+
+void IspEngine::composeOptionBytes()
+{
+    compose_option_bytes(f.options, McuFamily(family()), m_seams.panel ? *m_seams.panel : g_noPanel);
+}
+
+void IspEngine::decodeChipOptions()
+{
+    decode_chip_options(f.options, McuFamily(family()));
+}
+
+QByteArrayView IspEngine::lastReply() const
+{
+    const int L = f.link.Receive_Buffer[2];
+    return ReceiveBuffer::bytes(f.link, 0, std::min(L, kReceiveBufferSize));
+}
+
+int IspEngine::lastReplyCode() const
+{
+    return f.link.Receive_Buffer[3];
+}
+
+bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
+{
+    ChipInfoSeams seams;
+    seams.format_firmware_version = [this](vb::Integer v) { format_firmware_version(v); };
+    seams.print_MCU_info = m_seams.print_MCU_info;
+    seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
+    seams.append_status_line = [this](const QString &line) { log(line); };
+    // Only the bytes before the reply's check are the chip's.
+    const QByteArrayView data = reply.first(StatusFrame::bytesBeforeCheck(reply, sum16()));
+    const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), data,
+                                                    m_seams.panel ? *m_seams.panel : g_noPanel, seams);
+    if (taken)
+        f.isp.Handshake_OK = vb::True;
+    return taken;
+}
+
+// ---- Connect and read-info -------------------------------------------------------------------
+
+void IspEngine::send_connect_command()
+{
+    flushPort();
+    f.link.Demo_Frame_OK = vb::False;
+    f.targets.Demo_Stop = vb::False;
+    port.clearInBuffer();
+    port.clearOutBuffer();
+    if (stopRequested())
+        return;
+    f.sub.link->send_command_frame(Commands::Cmd_Connect, 200, 0);
+    waitOn(f.c.Timer7, 200, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+}
+
+void IspEngine::request_chip_info(vb::Integer)
+{
+    f.isp.Handshake_OK = vb::False;
+    reopenPort();
+    flushPort();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (stopped())
+            break;
+        if (attempt > 0) {
+            port.clearInBuffer();
+            port.clearOutBuffer();
+            f.sub.link->delay_ms(50);
+        }
+        f.link.Receive_Enabled = vb::True;
+        f.sub.link->delay_ms(5);
+        if (stopped())
+            break;
+        const QByteArray frame =
+            CommandFrame::build(Commands::Cmd_Read_Info, {}, sum16() ? CommandFrame::Check::Sum16 : CommandFrame::Check::Sum8);
+        f.isp.Frame_Sum = 0;
+        for (qsizetype i = 2; i < frame.size() - (sum16() ? 3 : 2); ++i)
+            f.isp.Frame_Sum += static_cast<quint8>(frame[i]);
+        sendFrame(frame);
+        f.sub.link->delay_ms(3);
+        waitOn(f.c.Timer7, 900, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+        if (f.link.Reply_OK)
+            break;
+    }
+    composeOptionBytes();
+    f.options.Chip_Option_Bytes[16] = f.options.Option_Bytes.bytes[16].Byte_Value;
+    if (f.link.Reply_OK)
+        copyOptionBytesFromReply(lastReply());
+}
+
+void IspEngine::compute_reload_pairs()
+{
+    BaudRate::ReloadPairs p{f.isp.Baud_Reload_High, f.isp.Baud_Reload_Low, f.isp.Baud_Reload_High_2, f.isp.Baud_Reload_Low_2};
+    p = BaudRate::compute_reload_pairs(p, f.isp.Double_Speed != vb::False);
+    f.isp.Baud_Reload_High = p.high;
+    f.isp.Baud_Reload_Low = p.low;
+    f.isp.Baud_Reload_High_2 = p.high2;
+    f.isp.Baud_Reload_Low_2 = p.low2;
+}
+
+void IspEngine::format_firmware_version(vb::Integer version)
+{
+    f.isp.Double_Speed = vb::False;
+    f.isp.Firmware_Version = FirmwareVersion::format_firmware_version(version);
+}
+
+void IspEngine::set_reserved_bytes_by_version(vb::Integer)
+{
+    f.isp.Chip_Reserved_Bytes = FirmwareVersion::reserved_bytes_by_version(f.isp.Firmware_Version);
+}
+
+vb::Integer IspEngine::set_byte_sync_by_version(vb::Integer)
+{
+    f.isp.Byte_Sync_Mode = vb::fromBool(FirmwareVersion::byte_sync_by_version(f.isp.Firmware_Version));
+    f.link.Sync_Hunt_Active = f.isp.Byte_Sync_Mode;
+    f.link.Sync_Byte1_Found = vb::False;
+    f.link.Sync_Byte2_Found = vb::False;
+    return 0;
+}
+
+// ---- Prefixed and demo command frames ----------------------------------------------------------
+
+vb::Integer IspEngine::send_preamble_command(vb::Integer command)
+{
+    if (stopRequested())
+        return -1; // nothing goes out, and the closed port stays closed
+    f.sub.link->init_MSComm();
+    vb::Integer opened = 0;
+    if (!port.PortOpen()) {
+        opened = f.sub.link->open_ISP_port();
+        if (opened == -1)
+            return -1;
+    }
+    f.sub.link->flush_port();
+    port.Output(CommandFrame::buildPrefixed(static_cast<quint8>(command & 0xFF), sum16()));
+    return opened;
+}
+
+void IspEngine::send_demo_command(vb::Integer command)
+{
+    const QByteArray frame = BlockFrames::demo_command_frame(static_cast<quint8>(command & 0xFF));
+    // An earlier frame leaves first: bounded like the link's flush, so a stalled port cannot hang.
+    port.drainOutput(2000);
+    f.sub.link->delay_ms(20);
+    port.Output(frame);
+}
+
+void IspEngine::Timer9_Timer()
+{
+    if (m_seams.Timer9_Timer)
+        m_seams.Timer9_Timer();
+}

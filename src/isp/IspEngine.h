@@ -1,0 +1,134 @@
+#pragma once
+// The download engine's protocol phases: the handshake with the status frame and the baud search,
+// the connect and read-info commands, the erase, the programming phase with its block frames,
+// the option write and the prefixed and demo command frames. Procedures keep the system's names;
+// the engine's state lives in Form::isp. The frames and their arithmetic are in the logic files
+// beside this one; here they are sent on the link's waits.
+
+#include "app/Beeps.h"
+#include "app/Form.h"
+#include "app/vb.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QObject>
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcIsp)
+
+class OptionPanelReader;
+class SerialControl;
+
+// Calls out of the protocol phases into the download run and the window. An unset one is skipped
+// (check_MCU_type then passes).
+struct IspSeams {
+    // The model check: True when the chip agrees with the selected model; on False it has logged
+    // its own message.
+    std::function<bool()> check_MCU_type;
+    // The chip information report: the log lines and the labels.
+    std::function<void(vb::Integer series, vb::Integer flags)> print_MCU_info;
+    std::function<void(vb::Integer version, vb::Integer series, vb::Integer flags, vb::Integer spare)> show_MCU_info_labels;
+    // Timer9's tick: the connection advice while the chip is silent.
+    std::function<void()> Timer9_Timer;
+    // The shell's placement of the progress bar ("DOWN LOAD" or "HIDE").
+    std::function<void(const QString &mode)> place_progress_bar;
+    // The option panel as the composer reads it; null leaves the panel's values as they stand.
+    OptionPanelReader *panel = nullptr;
+};
+
+class IspEngine : public QObject
+{
+    Q_OBJECT
+public:
+    // Takes over the link's send_preamble_command and connects Timer9's tick.
+    IspEngine(Form &form, QObject *parent = nullptr);
+    ~IspEngine() override;
+
+    IspSeams &seams() { return m_seams; }
+
+    // ---- Handshake and status frame ----
+    // True (-1) when the handshake failed or was stopped; newbaud is written on success only.
+    vb::Integer handshake(vb::Long &newbaud, vb::Integer ReadChipLock_just);
+    vb::Integer calculate_baud(vb::Long crystal_frequency, vb::Integer &MaxNo, vb::Long &BAUD, float &errNumb,
+                               vb::Integer &double_baud);
+    vb::Integer test_new_baud(const QString &new_baud, int newBaud_H, int newBaud_L);
+    vb::Integer set_new_baud(const QString &new_baud, int newBaud_H, int newBaud_L);
+    vb::Integer send_extern_WDT_address();
+
+    // ---- Connect and read-info ----
+    void send_connect_command();
+    void request_chip_info(vb::Integer spare);
+    void compute_reload_pairs();
+    void format_firmware_version(vb::Integer version);
+    void set_reserved_bytes_by_version(vb::Integer spare);
+    vb::Integer set_byte_sync_by_version(vb::Integer spare);
+
+    // ---- Erase ----
+    void erase_application();
+    void build_erase_frame(QByteArray &frame);
+    void get_erase_range(vb::Long &first, vb::Long &last);
+
+    // ---- Option write ----
+    void write_options();
+    void report_option_error();
+
+    // ---- Programming ----
+    void program_chip();
+    void program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed);
+    void send_block_range(bool split, vb::Long from, vb::Long to, bool repeat, const QByteArray &image, bool &failed);
+    void send_block(vb::Long address, vb::Integer count, bool repeat, const QByteArray &image, bool &failed);
+
+    // ---- Prefixed and demo command frames ----
+    vb::Integer send_preamble_command(vb::Integer command);
+    void send_demo_command(vb::Integer command);
+
+    void Timer9_Timer();
+
+private:
+    // The status log.
+    void log(const QString &line);
+    void logByLanguage(const QString &inEnglish, const QString &inChinese);
+    void caretToEnd();
+    QString timeNow() const;
+    bool english() const { return f.app.English_Mode != 0; }
+    // One system beep and the stop line; the handshake's stop exit.
+    vb::Integer stopExit();
+    vb::Integer handshakeFailed(int beeps, bool gapBeforeEnd = true);
+
+    // The stop request (no frame, no port open) and the waits' stop.
+    bool stopRequested() const { return f.isp.Stop_Requested != vb::False; }
+    bool stopped() const { return f.isp.Stop_Download != vb::False || stopRequested(); }
+    // The link's port steps, left out after a stop request where they would open the port.
+    void flushPort();
+    void reopenPort();
+    bool openPort();
+    void pumpOnce();
+    // Timer7 (or another one-shot) armed afresh for ms, then waited on until it ends or `done`.
+    bool waitOn(WindowTimer *timer, int ms, const std::function<bool()> &done);
+    void sendFrame(const QByteArray &frame);
+
+    // Option bytes through the option subsystem.
+    void composeOptionBytes();
+    void decodeChipOptions();
+    bool copyOptionBytesFromReply(QByteArrayView reply);
+    QByteArrayView lastReply() const;
+    int lastReplyCode() const;
+    bool sum16() const { return f.devices.Selected_MCU.Sum_16 != vb::False; }
+    vb::Integer family() const { return f.devices.Selected_MCU.Family; }
+
+    // Handshake steps.
+    bool decodeStatusFrame(const QByteArray &frame);
+    void readFeatureByte(const QByteArray &frame);
+    bool readChipLockByRequests();
+    bool searchBaud(vb::Long &BAUD, vb::Integer &count, vb::Integer &double_baud, bool &stoppedOut);
+    // Option write of one family group.
+    void writeOptionsFamily0();
+    void writeOptionsFamily2();
+    void writeOptionsFamilies3to7();
+    bool sendOptionFrameAndWait(int waitMs);
+
+    Form &f;
+    SerialControl &port;
+    IspSeams m_seams;
+    Beeps m_beeps;
+};

@@ -1,0 +1,224 @@
+// The option write: the family's frame, the skip test, the tries and the read-back compare.
+
+#include "isp/FirmwareVersion.h"
+#include "isp/IspEngine.h"
+#include "isp/OptionWrite.h"
+#include "devices/Devices.h"
+#include "link/Link.h"
+#include "platform/SerialControl.h"
+#include "platform/TextBox.h"
+
+#include <QElapsedTimer>
+#include <QRadioButton>
+
+namespace {
+
+// A chip may answer 0x81 while it is busy: the write is sent again for this long in one pass.
+constexpr int kBusyResendMs = 5000;
+
+} // namespace
+
+void IspEngine::report_option_error()
+{
+    m_beeps.beep_times(3);
+    if (f.c.textMsg) {
+        f.c.textMsg->appendText(QStringLiteral("\r\n")
+                                + (english() ? QStringLiteral("Config option are error!") : QStringLiteral("设置选项失败。")));
+        caretToEnd();
+    }
+    f.link.Reply_OK = vb::False;
+}
+
+void IspEngine::write_options()
+{
+    f.isp.Handshake_OK = vb::False;
+    switch (family()) {
+    case 0:
+        writeOptionsFamily0();
+        break;
+    case 2:
+        writeOptionsFamily2();
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        writeOptionsFamilies3to7();
+        break;
+    default:
+        break; // nothing is sent
+    }
+}
+
+bool IspEngine::sendOptionFrameAndWait(int waitMs)
+{
+    if (stopped()) {
+        f.link.Reply_OK = vb::False;
+        return false;
+    }
+    f.link.Receive_Enabled = vb::True;
+    f.sub.link->delay_ms(5);
+    OptionWrite::FrameInputs in;
+    in.family = family();
+    in.sum16 = sum16();
+    in.mcuClock = f.link.MCU_Clock;
+    if (in.family == 0) {
+        const bool doubleSpeed = f.c.Option0[0] && f.c.Option0[0]->isChecked();
+        in.pcaByte = f.sub.devices ? f.sub.devices->is_PCA_model(doubleSpeed) : vb::Integer(0x40);
+    }
+    if (in.family == 2) {
+        const bool second = vb::Val(f.options.Panel_Option_State[0]) > 0;
+        in.reloadHigh = second ? f.isp.Baud_Reload_High_2 : f.isp.Baud_Reload_High;
+        in.reloadLow = second ? f.isp.Baud_Reload_Low_2 : f.isp.Baud_Reload_Low;
+    }
+    sendFrame(OptionWrite::option_write_frame(OptionWrite::composed_bytes(f.options.Option_Bytes), in, f.isp.Frame_Sum));
+    f.sub.link->delay_ms(3);
+    waitOn(f.c.Timer7, waitMs, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+    return true;
+}
+
+void IspEngine::writeOptionsFamily0()
+{
+    reopenPort();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!stopped())
+            flushPort();
+        if (!sendOptionFrameAndWait(50) || f.link.Reply_OK)
+            break;
+    }
+    bool ok = false;
+    if (f.link.Reply_OK) {
+        request_chip_info(-1);
+        ok = f.link.Reply_OK && f.isp.Handshake_OK;
+    }
+    if (ok) {
+        const bool doubleSpeed = f.c.Option0[0] && f.c.Option0[0]->isChecked();
+        QString message;
+        if (doubleSpeed)
+            message = english() ? QStringLiteral("Lock Chip, set 6 Clock OK.") : QStringLiteral("设置双倍速成功。");
+        f.isp.Handshake_OK = vb::True;
+        if (f.c.textMsg) {
+            f.c.textMsg->appendText(QStringLiteral("\r\n") + message + QStringLiteral(" (End: ") + timeNow() + QStringLiteral(")"));
+            caretToEnd();
+        }
+        return;
+    }
+    report_option_error();
+}
+
+void IspEngine::writeOptionsFamily2()
+{
+    composeOptionBytes();
+    const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
+    if (OptionWrite::nothing_to_write(2, B, f.options.Chip_Option_Bytes)) {
+        f.isp.Handshake_OK = vb::True;
+        f.sub.link->send_command_82_and_wait();
+        f.link.Reply_OK = vb::True;
+        return;
+    }
+    flushPort();
+    reopenPort();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // Each try waits for its own answer, not for the flag the last read-back left.
+            f.link.Reply_OK = vb::False;
+            if (!sendOptionFrameAndWait(500) || f.link.Reply_OK)
+                break;
+        }
+        if (!f.link.Reply_OK)
+            continue;
+        request_chip_info(-1);
+        if (!f.isp.Handshake_OK) {
+            report_option_error();
+            return;
+        }
+        if (OptionWrite::read_back_matches(2, B, f.options.Chip_Option_Bytes)) {
+            if (f.c.textMsg) {
+                f.c.textMsg->appendText(QStringLiteral("\r\n")
+                                        + (english() ? QStringLiteral("Config option OK. ") : QStringLiteral("设置选项成功。")));
+                caretToEnd();
+            }
+            return;
+        }
+        f.link.Reply_OK = vb::False; // the chip holds other bytes: write once more, then fail
+    }
+    report_option_error();
+}
+
+void IspEngine::writeOptionsFamilies3to7()
+{
+    const vb::Integer fam = family();
+    const bool gh = fam != 7 && f.devices.Selected_MCU.Protocol_GH;
+    composeOptionBytes();
+    if (fam != 7 && vb::Val(f.isp.Firmware_Version) <= 3.6)
+        f.options.Option_Bytes.bytes[3].Byte_Value = 255;
+    const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
+    if (OptionWrite::nothing_to_write(fam, B, f.options.Chip_Option_Bytes)) {
+        f.isp.Handshake_OK = vb::True;
+        if (fam == 7)
+            f.sub.link->send_command_82_and_wait();
+        f.link.Reply_OK = vb::True;
+        return;
+    }
+    flushPort();
+    reopenPort();
+    for (int pass = 0; pass < 2; ++pass) {
+        QElapsedTimer busy;
+        busy.start();
+        int attempt = 0;
+        while (attempt < 2) {
+            if (!stopped())
+                flushPort();
+            if (!sendOptionFrameAndWait(500))
+                break;
+            if (!f.link.Reply_OK) {
+                ++attempt;
+                continue;
+            }
+            const int code = lastReplyCode();
+            if (gh) {
+                if (code != 0x50)
+                    f.link.Reply_OK = vb::False;
+                break;
+            }
+            f.link.Reply_OK = vb::False;
+            if (code == 0x80) {
+                f.link.Reply_OK = vb::True;
+                break;
+            }
+            if (code == 0x81) {
+                if (busy.elapsed() >= kBusyResendMs)
+                    break; // busy for too long: the pass fails
+                continue;   // the chip is busy: send again
+            }
+            ++attempt;
+        }
+        if (!f.link.Reply_OK)
+            continue;
+        if (gh) {
+            composeOptionBytes();
+            f.options.Chip_Option_Bytes[16] = f.options.Option_Bytes.bytes[16].Byte_Value;
+            copyOptionBytesFromReply(lastReply());
+        }
+        request_chip_info(-1);
+        if (!f.isp.Handshake_OK) {
+            report_option_error();
+            return;
+        }
+        f.link.Reply_OK = vb::True;
+        if (FirmwareVersion::version_number(f.isp.Firmware_Version) < 32)
+            return;
+        if (OptionWrite::read_back_matches(fam, B, f.options.Chip_Option_Bytes)) {
+            if (f.c.textMsg) {
+                f.c.textMsg->appendText(QStringLiteral("\r\n")
+                                        + (english() ? QStringLiteral("Config option OK. ") : QStringLiteral("设置选项成功。")));
+                caretToEnd();
+            }
+            return;
+        }
+        report_option_error();
+        return;
+    }
+    report_option_error();
+}
