@@ -337,6 +337,86 @@ TEST(ChipPeerBlocks, BadCheckIsRecordedAndIgnored)
     EXPECT_EQ(b.chip.flash(0x10, 0x13), data);
 }
 
+// Option writes are stored by the family's layout, answered as the command set says and read
+// back where the read-info answer carries them (bytes 11 to 18 from 68: version, series, then the
+// family's option bytes).
+TEST(ChipPeerOptions, StoredByFamilyAndReadBack)
+{
+    struct Case {
+        int family;
+        bool gh, sum16;
+        QByteArray parameters;
+        int code;                   // answer code, -1: none
+        std::vector<std::pair<int, int>> stored; // option byte, value
+        QByteArray readBack;        // read-info bytes 13..18
+    };
+    const Case cases[] = {
+        {0, false, false, bytes({0x48}), 0x80, {{0, 0x48}}, bytes({0x48, 0, 0, 0, 0, 0})},
+        {2, false, false, bytes({0x5A, 0xFF, 0xE8, 0x03}), 0x80, {{1, 0x5A}, {8, 0x03}}, bytes({0x5A, 0, 0, 0, 0, 0})},
+        {3, false, false, bytes({0x02, 0x03, 0x08, 0x0A, 0x0B, 0x00, 0xA8, 0xC0, 0x00}), 0x80,
+         {{2, 0x02}, {3, 0x03}, {8, 0x08}, {10, 0x0A}, {11, 0x0B}}, bytes({0x02, 0x03, 0x08, 0x0A, 0x0B, 0x00})},
+        {6, true, true, bytes({0x02, 0x03, 0x08, 0x0A, 0x77, 0x00, 0xA8, 0xC0, 0x00}), 0x50,
+         {{2, 0x02}, {3, 0x03}, {8, 0x08}, {10, 0x0A}, {0, 0x77}}, bytes({0x02, 0x03, 0x08, 0x0A, 0x00, 0x77})},
+        {7, false, true, bytes({0x70, 0x03, 0x04, 0x08, 0x0A, 0x0B, 0xFF, 0xFF, 0xFF, 0xFF}), 0x80,
+         {{0, 0x70}, {3, 0x03}, {4, 0x04}, {8, 0x08}, {10, 0x0A}, {11, 0x0B}}, bytes({0x70, 0x03, 0x04, 0x08, 0x0A, 0x0B})},
+        {1, false, false, bytes({0x48}), -1, {}, {}},
+    };
+    for (const Case &c : cases) {
+        ChipConfig cfg = plainChip(c.family, c.gh, c.sum16);
+        cfg.version = 0x62;
+        Bench b(cfg);
+        ASSERT_TRUE(b.sync());
+        const int len = 4 + static_cast<int>(c.parameters.size()) + (c.sum16 ? 2 : 1) + 1; // total - 2
+        b.tool->send(withCheck(bytes({0x46, 0xB9, 0x6A, 0x00, len, 0x8D}) + c.parameters, c.sum16));
+        const auto r = b.tool->reply(c.sum16, 200);
+        ASSERT_EQ(r.has_value(), c.code >= 0) << c.family;
+        if (!r)
+            continue;
+        EXPECT_EQ(static_cast<quint8>((*r)[5]), c.code) << c.family;
+        for (auto [n, v] : c.stored)
+            EXPECT_EQ(b.chip.options()[static_cast<std::size_t>(n)], v) << c.family << " byte " << n;
+        if (c.gh) {
+            EXPECT_EQ(r->mid(2 + 11, 2), bytes({0x62, ChipConfig::usualSeries(c.family)}));
+            EXPECT_EQ(r->mid(2 + 13, 6), c.readBack);
+        }
+        b.tool->send(withCheck(bytes({0x46, 0xB9, 0x6A, 0x00, c.sum16 ? 7 : 6, 0x50}), c.sum16));
+        const auto info = b.tool->reply(c.sum16);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(static_cast<quint8>((*info)[5]), 0x84);
+        EXPECT_EQ(info->mid(2 + 13, 6), c.readBack) << c.family;
+    }
+}
+
+// Paced both ways at 1200 baud with even parity: the status frame comes whole, the test is
+// answered at the new baud after the pause, and a fresh chip waits after the session's end.
+TEST(ChipPeerPaced, SlowParityLineAndAFreshChipAfterClose)
+{
+    ChipConfig cfg = plainChip(5, false, false);
+    cfg.parityOn = cfg.parityEven = true;
+    cfg.startBaud = 1200;
+    Bench b(cfg);
+    b.chip.setPaced(true);
+    b.chip.setFreshChipAfterClose(true);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(b.sync());
+    EXPECT_GE(t.elapsed(), (2 + 34) * 11 * 1000 / 1200); // sync pair in, status frame out
+    const QString dev = b.wire.device();
+    // Family 5 at 11.0592 MHz: /16, count 6 (C0 FA) is 115200.
+    b.tool->send(withCheck(bytes({0x46, 0xB9, 0x6A, 0x00, 0x0C, 0x8F, 0xC0, 0xFA, 0x3F, 0x0C, 0x28, 0x83}), false));
+    testenv::pump(120);
+    b.tool->reopenAt(dev, 115200, 'e');
+    ASSERT_TRUE(b.tool->reply(false, 950));
+    b.tool->reopenAt(dev, 1200, 'e');
+    b.tool->send(bytes({0xFE, 0xFE, 0xFE, 0xFE, 0x46, 0xB9, 0x6A, 0x00, 0x06, 0x82, 0xF2, 0x16}));
+    ASSERT_TRUE(testenv::waitUntil([&] { return b.chip.state() == ChipPeer::State::Left; }, 500));
+    b.tool->port->close();
+    EXPECT_EQ(b.chip.state(), ChipPeer::State::WaitingForSync);
+    EXPECT_EQ(b.chip.chipsPowered(), 2);
+    EXPECT_TRUE(b.sync());
+    EXPECT_LT(b.chip.worstLatenessNs(), 1'000'000'000);
+}
+
 // A fault hits the chosen occurrence of a command for the number of answers asked.
 TEST(ChipPeerFaults, HitTheChosenOccurrence)
 {
