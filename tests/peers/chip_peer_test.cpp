@@ -126,6 +126,50 @@ ChipConfig plainChip(int family, bool gh, bool sum16)
 
 } // namespace
 
+// A chip set up from a model's row keeps that row's parity and check width: a tool at the
+// model's parity gets the status frame and read-info answers, a tool at another parity nothing.
+TEST(ChipPeerRows, EveryFamilyAnswersAtItsRowsParityAndCheck)
+{
+    struct Case {
+        const char *model;
+        char series;
+        int startBaud;
+        int family;
+        bool parityEven, sum16, gh;
+    };
+    const Case cases[] = {
+        {"QMK25C843RD", 'A', 9600, 0, false, false, false},
+        {"QMK25LE843AD", 'B', 4800, 1, false, false, false},
+        {"QMK25C84RC", 'C', 2400, 2, false, false, false},
+        {"QMK49C7889", 'D', 1200, 3, false, false, false},
+        {"QMK49C8174", 'E', 9600, 4, false, false, false},
+        {"49C/LE81xx Series", 'F', 9600, 4, false, false, false},
+        {"QMK49C8343", 'F', 9600, 5, true, true, true},
+        {"QMK49C8343", 'G', 4800, 5, true, true, true},
+        {"QMK49C8974", 'H', 2400, 6, true, true, true},
+        {"QMK46F772", 'I', 1200, 7, false, false, false},
+    };
+    for (const Case &c : cases) {
+        ChipConfig cfg = ChipConfig::forModel(QString::fromLatin1(c.model));
+        EXPECT_EQ(cfg.family, c.family) << c.model;
+        EXPECT_EQ(cfg.parityOn && cfg.parityEven, c.parityEven) << c.model;
+        EXPECT_EQ(cfg.sum16, c.sum16) << c.model;
+        EXPECT_EQ(cfg.protocolGH, c.gh) << c.model;
+        cfg.series = c.series;
+        cfg.startBaud = c.startBaud;
+        Bench b(cfg);
+        ASSERT_TRUE(b.tool->open(b.wire.device(), c.startBaud, c.parityEven ? 'n' : 'e'));
+        b.tool->send(bytes({0x7F, 0x7F}));
+        EXPECT_FALSE(b.tool->reply(c.sum16, 100)) << c.model;
+        b.tool->port->close();
+        const auto status = b.sync();
+        ASSERT_TRUE(status) << c.model;
+        EXPECT_EQ((*status)[2 + 21], c.series);
+        b.tool->send(withCheck(bytes({0x46, 0xB9, 0x6A, 0x00, c.sum16 ? 7 : 6, 0x50}), c.sum16));
+        EXPECT_TRUE(b.tool->reply(c.sum16)) << c.model;
+    }
+}
+
 // The tool reads the clock as (round(S * k / 8) + 6) * F with S the sum of the eight counts,
 // k = start baud / 1200 and F = 2072, 2066, 2063, 2061 for 9600, 4800, 2400, 1200.
 TEST(ChipPeerStatus, CountsEncodeTheClockAtEveryStartBaud)
