@@ -3,11 +3,14 @@
 // port (an InProcessTransport or a PtyTransport). Written from the protocol as the chip sees it.
 //
 // SET-UP
-//   ChipConfig cfg = ChipConfig::forChipId(3, "E1A3");   // family (device table block), chip ID
-//   ChipConfig cfg = ChipConfig::forModel("QMK49C8143"); // or by model name (blocks 0..7)
+//   ChipConfig cfg = ChipConfig::forChipId(3, "F200");   // family (device table block), chip ID
+//   ChipConfig cfg = ChipConfig::forModel("QMK49C8343"); // or by model name (blocks 0..7)
 //   cfg.clockHz = 11059200; cfg.startBaud = 9600; cfg.version = 0x36; ...  // then adjust fields
 //   InProcessTransport wire("chip");                     // point COM n at wire.device()
-//   ChipPeer chip(wire, cfg);
+//   ChipPeer chip(wire, cfg);                            // (LinkRig::pointCom(n, wire.device()))
+//   ... run the tool ...
+//   EXPECT_EQ(chip.flash(0, 0x3FF), image.left(0x400)); EXPECT_EQ(chip.baud(), 115200); ...
+// Over a pseudo-terminal: PtyTransport pty; ChipPeer chip(pty, cfg); COM n names pty.device().
 // forChipId/forModel copy the model's row: family, chip ID, model name, the command set
 // (Protocol_GH), check width (Sum_16), parity (Parity_On, Parity_Even), Fixed_Options and the
 // address ranges, and pick the family's usual series (0 A, 1 B, 2 C, 3 D, 4 E, 5 G, 6 H, 7 I).
@@ -44,7 +47,8 @@
 //   0x8D option write stores the bytes by the family's layout (ChipFrames::applyOptionWrite);
 //                     answers: G/H set (families 3..6) 0x50 with the read-info body (bytes 11 to
 //                     18 as copy_option_bytes_from_frame takes them); else optionCode (0x80).
-//                     For 0x81 ("busy, send again") add Fault{WrongCode, 0x8D, n, times, 0x81}.
+//                     For 0x81 ("busy, send again"): addFault({.kind = ChipPeer::Fault::WrongCode,
+//                     .command = 0x8D, .times = -1, .code = 0x81}) (times -1: for ever).
 //   0x69 generic      program end: answered programEndCode (0x8D).
 //   0x82              (the FE FE FE FE prefixed frame) the chip leaves its boot loader: no
 //                     answer; everything after it is recorded and ignored.
@@ -58,9 +62,9 @@
 // setPaced(true) paces every byte both ways at the line's bit time (10 bits, 11 with parity)
 // through BytePacer; worstLatenessNs() tells how late the pacers ran.
 //
-// MISBEHAVIOUR  addFault({kind, command, occurrence, times, ...}): from the occurrence-th
-// intact command with that code (1-based, counted over the peer's life; kStatus for the status
-// frame), for `times` answers (-1: for ever):
+// MISBEHAVIOUR  addFault({.kind = ChipPeer::Fault::Silent, .command = 0x00, .occurrence = 3}):
+// from the occurrence-th intact command with that code (1-based, counted over the peer's life;
+// kStatus for the status frame), for `times` answers (1 by default; -1: for ever):
 //   Silent       the chip acts but its answer is lost      BadCheck   check byte(s) corrupted
 //   DropByte     one byte in the middle is lost            Late       answer lateMs later
 //   Vanish       the port goes away instead of answering (hang-up; reopens are refused)

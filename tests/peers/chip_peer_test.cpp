@@ -499,10 +499,7 @@ TEST(ChipPeerFaults, HitTheChosenOccurrence)
 TEST(ChipPeerFaults, VanishedPortRefusesReopen)
 {
     Bench b(plainChip(0, false, false));
-    ChipPeer::Fault f;
-    f.kind = ChipPeer::Fault::Vanish;
-    f.command = 0x80;
-    b.chip.addFault(f);
+    b.chip.addFault({.kind = ChipPeer::Fault::Vanish, .command = 0x80});
     ASSERT_TRUE(b.sync());
     bool lost = false;
     QObject::connect(b.tool->port.get(), &SerialBackend::hungUp, [&] { lost = true; });
