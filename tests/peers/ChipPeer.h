@@ -172,7 +172,7 @@ public:
         int times = 1;         // answers it hits from there (-1: all)
         int lateMs = 0;        // Late
         quint8 code = 0;       // WrongCode
-        QString chipId;        // WrongChipId
+        QString chipId{};      // WrongChipId
     };
 
     struct CommandRecord {
