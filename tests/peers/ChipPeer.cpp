@@ -332,12 +332,37 @@ void ChipPeer::baudChange(const QByteArray &command, bool commit, qint64 startNs
     const int delayMs = static_cast<int>((due - now + 999'999) / 1'000'000);
     const int newBaud = r.lineBaud;
     const int oldBaud = m_baud;
-    answer(commit ? 0x8E : 0x8F, commit ? m_config.commitCode : m_config.testCode, {}, delayMs,
-           [this, newBaud] { setLine(newBaud); },
-           [this, commit, oldBaud] {
-               if (!commit)
-                   setLine(oldBaud);
-           });
+    const int code = commit ? 0x8E : 0x8F;
+    const quint8 replyCode = commit ? m_config.commitCode : m_config.testCode;
+    later(delayMs, [this, due, newBaud, oldBaud, code, replyCode, commit] {
+        auto reply = [this, newBaud, oldBaud, code, replyCode, commit] {
+            answer(code, replyCode, {}, 0, [this, newBaud] { setLine(newBaud); },
+                   [this, commit, oldBaud] {
+                       if (!commit)
+                           setLine(oldBaud);
+                   });
+        };
+        // The chip's timer and the tool's pause run on one event loop: when a stall made this
+        // timer late, the tool's pause ran out in the same turn and its port switches next. Give
+        // it that turn (at most kStallGraceMs); on time, the chip answers whatever the tool does.
+        if (m_clock.nsecsElapsed() - due > kStallNs)
+            whenToolAt(newBaud, m_clock.nsecsElapsed() + kStallGraceMs * 1'000'000LL, reply);
+        else
+            reply();
+    });
+}
+
+void ChipPeer::whenToolAt(int baud, qint64 untilNs, std::function<void()> f)
+{
+    if (toolBaud() == baud || m_clock.nsecsElapsed() >= untilNs) {
+        f();
+        return;
+    }
+    const quint64 generation = m_generation;
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, generation, baud, untilNs, f = std::move(f)]() mutable {
+        if (generation == m_generation && m_state != State::Vanished)
+            whenToolAt(baud, untilNs, std::move(f));
+    });
 }
 
 void ChipPeer::erase(const QByteArray &command)

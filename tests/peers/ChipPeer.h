@@ -271,6 +271,9 @@ private:
                  std::function<void()> after);
     const Fault *faultFor(int code);
     void later(int ms, std::function<void()> f);
+    void whenToolAt(int baud, qint64 untilNs, std::function<void()> f);
+    static constexpr qint64 kStallNs = 5'000'000;
+    static constexpr int kStallGraceMs = 150;
 
     void sendStatus();
     void readInfo(int code, quint8 replyCode);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -316,6 +318,22 @@ TEST(ChipPeerBaud, TestAnsweredAtTheNewBaudThenBackCommitStays)
     // Still there: a read-info at 115200 is answered.
     b.tool->send(bytes({0x46, 0xB9, 0x6A, 0x00, 0x06, 0x50, 0xC0, 0x16}));
     EXPECT_TRUE(b.tool->reply(false));
+}
+
+// The tool's pause and the chip's answer timer share one event loop. When a stall lets both run
+// out in one turn, the tool switches its port only after that turn: the chip waits for it.
+TEST(ChipPeerBaud, StalledLoopStillAnswersAfterTheToolsSwitch)
+{
+    Bench b(plainChip(0, false, false));
+    ASSERT_TRUE(b.sync());
+    b.tool->send(bytes({0x46, 0xB9, 0x6A, 0x00, 0x0C, 0x8F, 0xFF, 0xFD, 0x00, 0x06, 0x78, 0x80, 0xFF, 0x16}));
+    testenv::waitUntil([&] { return !b.chip.baudRequests().empty(); }, 100);
+    bool paused = false;
+    QTimer::singleShot(20, Qt::PreciseTimer, [&] { paused = true; });
+    QThread::msleep(120); // both the pause and the chip's 20 + 30 ms have run out
+    testenv::waitUntil([&] { return paused; }, 100);
+    b.tool->reopenAt(b.wire.device(), 115200);
+    EXPECT_TRUE(b.tool->reply(false, 950));
 }
 
 // Blocks are stored at their address and answered by the command set: G/H with 00 and the
