@@ -10,6 +10,7 @@
 class Beeps;
 class Buffers;
 class Devices;
+class DownloadRun;
 class Captions;
 class FormLayout;
 class HardwareNotes;
@@ -34,6 +35,7 @@ public:
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
     IspEngine &isp() { return *m_isp; }
+    DownloadRun &run() { return *m_run; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -52,6 +54,7 @@ private:
     void createLinkControls();
     void wireEvents();
     void wireBufferEvents();
+    void wireRunEvents();
 
     Form m_form;
     SerialControl *m_serial = nullptr;
@@ -60,6 +63,7 @@ private:
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
     IspEngine *m_isp = nullptr;
+    DownloadRun *m_run = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

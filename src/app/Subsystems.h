@@ -5,6 +5,7 @@
 class Buffers;
 class Captions;
 class Devices;
+class DownloadRun;
 class FormLayout;
 class IspEngine;
 class Link;
@@ -22,4 +23,5 @@ struct Subsystems {
     Buffers *buffers = nullptr;
     Link *link = nullptr;
     IspEngine *isp = nullptr;
+    DownloadRun *run = nullptr;
 };
