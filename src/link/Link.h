@@ -90,6 +90,9 @@ private:
     static vb::Integer errorNumber(SerialControl::OpenError e);
     void reportOpenFailure();
     void showPortLamp(bool open);
+    // The receive event's pause at low baud, and its read of every waiting byte into the route.
+    void pauseBeforeReading(int ms);
+    void routeWaitingBytes();
     void perform(const RxAction &a);
     bool selectedSum16() const;
 

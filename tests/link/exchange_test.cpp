@@ -142,6 +142,49 @@ TEST_P(ChipChecks, FramesAndRepliesCarryTheCheckInForce)
 INSTANTIATE_TEST_SUITE_P(Peer, ChipChecks, testing::ValuesIn(kChecks),
                          [](const auto &info) { return std::string(info.param.name); });
 
+class HandlerInsidePause : public testing::TestWithParam<std::tuple<const char *, Wire>> {};
+
+// At low baud the receive event pauses before it reads, running the event loop. A handler that
+// runs inside that pause (a click, a timer starting a download) and waits gets its replies: the
+// reply that came before its wait began and the answer to its own command.
+TEST_P(HandlerInsidePause, GetsItsReplies)
+{
+    ChipRig rig(std::get<1>(GetParam()));
+    ASSERT_TRUE(rig.openAt(1, QString::fromLatin1(std::get<0>(GetParam()))));
+    int depth = -1;
+    bool earlier = false, answered = false;
+    qint64 ms = -1;
+    quint8 code = 0;
+    // A reply arrives; the handler runs while its receive event pauses.
+    rig.chip.sendRaw(PeerFrames::ispReply(0x84, {}, PeerFrames::Check::Sum8));
+    QTimer::singleShot(10, [&] {
+        depth = rig.f.app.Wait_Depth;
+        ms = LinkRig::timed([&] {
+            rig.f.c.Timer7->setEnabled(false);
+            rig.f.c.Timer7->setInterval(300);
+            rig.f.c.Timer7->setEnabled(true);
+            earlier = rig.link->waitOnTimer(rig.f.c.Timer7, [&] { return bool(rig.f.link.Reply_OK); });
+            rig.link->send_command_frame(0x80, 500, 0);
+            rig.link->waitForCommandReply();
+        });
+        answered = rig.f.link.Reply_OK;
+        code = rig.f.link.Receive_Buffer[3];
+    });
+    ASSERT_TRUE(testenv::waitUntil([&] { return ms >= 0; }, 3000));
+    EXPECT_EQ(depth, 1) << "the handler did not run inside the receive event's pause";
+    EXPECT_TRUE(earlier) << "the reply that came before the wait stayed unrouted";
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(code, 0x80);
+    EXPECT_LT(ms, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, HandlerInsidePause,
+                         testing::Combine(testing::Values("600", "1200", "2400"), testing::Values(Wire::InProcess, Wire::Pty)),
+                         [](const auto &info) {
+                             return std::string("Baud") + std::get<0>(info.param)
+                                    + (std::get<1>(info.param) == Wire::Pty ? "OverPty" : "InProcess");
+                         });
+
 TEST(Exchange, SendClearsTheFlagsOfThePreviousExchange)
 {
     ChipRig rig;
