@@ -3,6 +3,9 @@
 
 #include "Hex.h"
 #include "LinkRig.h"
+#include "link/CommandFrame.h"
+#include "options/OptionFixture.h"
+#include "options/StatusBytes.h"
 #include "peers/PeerFrames.h"
 #include "peers/ScriptedPeer.h"
 
@@ -184,6 +187,66 @@ INSTANTIATE_TEST_SUITE_P(Peer, HandlerInsidePause,
                              return std::string("Baud") + std::get<0>(info.param)
                                     + (std::get<1>(info.param) == Wire::Pty ? "OverPty" : "InProcess");
                          });
+
+struct OptionAnswerCase {
+    const char *name;
+    PeerFrames::Check check;
+    int dataBytes; // of the second answer; the first always has 15 (bytes 4 to 18)
+    bool taken;
+};
+
+// clang-format off
+const OptionAnswerCase kOptionAnswers[] = {
+    // name              check                     data  taken
+    {"Sum8Whole",        PeerFrames::Check::Sum8,  15,   true},
+    {"Sum8CheckAt18",    PeerFrames::Check::Sum8,  14,   false},
+    {"Sum8Short",        PeerFrames::Check::Sum8,  2,    false},
+    {"Sum16Whole",       PeerFrames::Check::Sum16, 15,   true},
+    {"Sum16CheckAt18",   PeerFrames::Check::Sum16, 14,   false},
+};
+// clang-format on
+
+class OptionAnswers : public testing::TestWithParam<OptionAnswerCase> {};
+
+// A long answer, then a shorter one: the option bytes come only from the answer's own bytes
+// before its check, never from what the earlier answer left in the receive buffer.
+TEST_P(OptionAnswers, ReadOnlyTheAnswerAsReceived)
+{
+    const OptionAnswerCase &c = GetParam();
+    ChipRig rig;
+    rig.f.devices.Selected_MCU.Family = 3;
+    rig.f.devices.Selected_MCU.Sum_16 = vb::fromBool(c.check == PeerFrames::Check::Sum16);
+    rig.chip.setCommandCheck(c.check);
+    QByteArray data;
+    rig.chip.setScript([&](const QByteArray &) -> std::optional<QByteArray> { return PeerFrames::ispReply(0x50, data, c.check); });
+
+    OptionState s = optiontest::startedState();
+    optiontest::FakePanel panel(s, McuFamily(3));
+    panel.selectDefaults();
+    auto answer = [&](int bytes, char first) {
+        data.clear();
+        for (int i = 0; i < bytes; ++i)
+            data.append(char(first + i));
+        rig.link->send_command_frame(0x50, 500, 0);
+        rig.link->waitForCommandReply();
+        EXPECT_TRUE(rig.f.link.Reply_OK);
+        vb::Integer count = 0;
+        rig.f.link.Reply_Bytes = rig.link->get_received_frame(count);
+        const QByteArray &reply = rig.f.link.Reply_Bytes;
+        return copy_option_bytes_from_frame(s, McuFamily(3), reply, static_cast<quint8>(reply[2]),
+                                            CommandFrame::genericCheck(rig.f.link.CRC_Frame_Mode, rig.f.devices.Selected_MCU.Sum_16),
+                                            panel, {});
+    };
+    ASSERT_TRUE(answer(15, char(0xB0)));
+    EXPECT_EQ(s.Chip_Option_Bytes[2], 0xB9); // byte 13
+    EXPECT_EQ(s.Chip_Option_Bytes[0], 0xBE); // byte 18
+    EXPECT_EQ(answer(c.dataBytes, char(0xC0)), c.taken);
+    EXPECT_EQ(s.Chip_Option_Bytes[2], c.taken ? 0xC9 : 0xB9);
+    EXPECT_EQ(s.Chip_Option_Bytes[0], c.taken ? 0xCE : 0xBE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, OptionAnswers, testing::ValuesIn(kOptionAnswers),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Exchange, SendClearsTheFlagsOfThePreviousExchange)
 {
