@@ -10,6 +10,7 @@
 #include "peers/ScriptedPeer.h"
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -158,10 +159,14 @@ TEST_P(HandlerInsidePause, GetsItsReplies)
     bool earlier = false, answered = false;
     qint64 ms = -1;
     quint8 code = 0;
-    // A reply arrives; the handler runs while its receive event pauses.
-    rig.chip.sendRaw(PeerFrames::ispReply(0x84, {}, PeerFrames::Check::Sum8));
-    QTimer::singleShot(10, [&] {
+    // A reply arrives; the handler runs while its receive event pauses (it looks every
+    // millisecond until the pause has begun).
+    std::function<void()> handler = [&] {
         depth = rig.f.app.Wait_Depth;
+        if (depth == 0) {
+            QTimer::singleShot(1, handler);
+            return;
+        }
         ms = LinkRig::timed([&] {
             rig.f.c.Timer7->setEnabled(false);
             rig.f.c.Timer7->setInterval(300);
@@ -172,9 +177,11 @@ TEST_P(HandlerInsidePause, GetsItsReplies)
         });
         answered = rig.f.link.Reply_OK;
         code = rig.f.link.Receive_Buffer[3];
-    });
-    ASSERT_TRUE(testenv::waitUntil([&] { return ms >= 0; }, 3000));
-    EXPECT_EQ(depth, 1) << "the handler did not run inside the receive event's pause";
+    };
+    rig.chip.sendRaw(PeerFrames::ispReply(0x84, {}, PeerFrames::Check::Sum8));
+    handler();
+    ASSERT_TRUE(testenv::waitUntil([&] { return ms >= 0; }, 3000)) << "the receive event never paused";
+    EXPECT_EQ(depth, 1);
     EXPECT_TRUE(earlier) << "the reply that came before the wait stayed unrouted";
     EXPECT_TRUE(answered);
     EXPECT_EQ(code, 0x80);

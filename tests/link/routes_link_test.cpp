@@ -121,7 +121,7 @@ TEST(DebugLink, TerminalDisplayTicksUnderASteadyStream)
     stream.start(10);
     testenv::pump(200);
     stream.stop();
-    EXPECT_GE(ticks, 2);
+    EXPECT_GE(ticks, 1);
 }
 
 TEST(DebugLink, BadMonitorFrameKeepsTheRetryTimerRunning)

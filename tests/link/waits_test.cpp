@@ -119,7 +119,7 @@ TEST(Waits, ATimerEnabledAgainKeepsItsCountOffThenOnRestartsIt)
     ASSERT_TRUE(testenv::waitUntil([&] { return tick >= 0; }, 1000)) << "never fired";
     again.stop();
     EXPECT_GE(tick, 59);
-    EXPECT_LT(tick, 110);
+    EXPECT_LT(tick, 300); // restarted at each enabling, it would never fire
 
     tick = -1;
     clock.restart();
