@@ -25,6 +25,8 @@ struct AppState {
     int Wait_Depth = 0;
     bool Unload_Pending = false;
     std::function<void()> On_Waits_Done;
+    // Run as each wait begins, at its depth (set by the link while a receive event pauses).
+    std::function<void()> On_Wait_Begins;
 
     // A job (a download, a chip-lock read, an offline-board job, ...) is on the stack: set from the
     // start of its click handler until that handler returns, unwinding after Stop included.
