@@ -178,9 +178,11 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
     seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
     seams.append_status_line = [this](const QString &line) { log(line); };
     // Only the bytes before the reply's check are the chip's.
-    const QByteArrayView data = reply.first(StatusFrame::bytesBeforeCheck(reply, sum16()));
-    const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), data,
-                                                    m_seams.panel ? *m_seams.panel : g_noPanel, seams);
+    const int length = reply.size() > 2 ? static_cast<quint8>(reply[2]) : 0;
+    const bool taken = copy_option_bytes_from_frame(
+        f.options, McuFamily(family()), reply, length,
+        CommandFrame::genericCheck(f.link.CRC_Frame_Mode != vb::False, sum16()),
+        m_seams.panel ? *m_seams.panel : g_noPanel, seams);
     if (taken)
         f.isp.Handshake_OK = vb::True;
     return taken;
