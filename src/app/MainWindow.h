@@ -9,6 +9,7 @@
 
 class Beeps;
 class Buffers;
+class Debug;
 class Devices;
 class Captions;
 class FormLayout;
@@ -32,6 +33,7 @@ public:
     Devices &devices() { return *m_devices; }
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
+    Debug &debug() { return *m_debug; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -57,6 +59,7 @@ private:
     Devices *m_devices = nullptr;
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
+    Debug *m_debug = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -4,6 +4,7 @@
 
 class Buffers;
 class Captions;
+class Debug;
 class Devices;
 class FormLayout;
 class Link;
@@ -20,4 +21,5 @@ struct Subsystems {
     Devices *devices = nullptr;
     Buffers *buffers = nullptr;
     Link *link = nullptr;
+    Debug *debug = nullptr;
 };
