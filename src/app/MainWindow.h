@@ -9,6 +9,7 @@
 
 class Beeps;
 class Buffers;
+class Debug;
 class Devices;
 class DownloadRun;
 class Captions;
@@ -36,6 +37,7 @@ public:
     Link &link() { return *m_link; }
     IspEngine &isp() { return *m_isp; }
     DownloadRun &run() { return *m_run; }
+    Debug &debug() { return *m_debug; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -64,6 +66,7 @@ private:
     Link *m_link = nullptr;
     IspEngine *m_isp = nullptr;
     DownloadRun *m_run = nullptr;
+    Debug *m_debug = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -4,6 +4,7 @@
 
 class Buffers;
 class Captions;
+class Debug;
 class Devices;
 class DownloadRun;
 class FormLayout;
@@ -24,4 +25,5 @@ struct Subsystems {
     Link *link = nullptr;
     IspEngine *isp = nullptr;
     DownloadRun *run = nullptr;
+    Debug *debug = nullptr;
 };
