@@ -5,8 +5,11 @@
 #include "RunRig.h"
 #include "isp/OptionWrite.h"
 #include "options/OptionComposer.h"
+#include "buffers/Buffers.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -343,6 +346,77 @@ TEST(ShortRuns, CounterReset)
         EXPECT_EQ(box->text(), c.after);
         EXPECT_EQ(stored(), c.stored);
     }
+}
+
+// ---- Mended faults ---------------------------------------------------------------------------
+
+TEST(Mended, AChipWithoutEraseShowsNoEraseTimeOfTheChipBefore)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.loadImage(256);
+    rig.clickDownload();
+    ASSERT_TRUE(rig.log().contains("erase times/擦除时间 :  ")) << rig.log().toStdString();
+    rig.chip->config().version = 0x00; // firmware without erase
+    rig.chip->powerCycle();
+    rig.clickDownload();
+    EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
+    EXPECT_TRUE(rig.chip->erases().empty());
+    EXPECT_FALSE(rig.log().contains("erase times")) << rig.log().toStdString();
+}
+
+TEST(Mended, StopInTheSettlePauseWritesNoOptions)
+{
+    RunRig rig(seriesA(), "9600", "9600"); // the baud is kept: a 1000 ms pause
+    rig.loadImage(256);
+    std::size_t sentAtStop = 0;
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
+        if (c.code == 0x00 && rig.chip->commandsWith(0x00).size() == 2) // the last block of 256 bytes
+            QTimer::singleShot(500, rig.window.get(), [&] {
+                rig.clickStop();
+                sentAtStop = rig.chip->commands().size();
+            });
+    });
+    rig.clickDownload();
+    testenv::pump(300);
+    EXPECT_TRUE(rig.chip->optionWrites().empty()) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->commands().size(), sentAtStop);
+    EXPECT_TRUE(rig.log().endsWith("Operation is stop. / 操作被停止.")) << rig.log().toStdString();
+    EXPECT_FALSE(rig.log().contains("Program OK"));
+    EXPECT_TRUE(rig.idle());
+}
+
+TEST(Mended, ReloadKeepsATickedSerialNumberInForce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("code.bin");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1024, '\x5A'));
+    file.close();
+    RunRig rig(seriesA(), "9600", "115200");
+    SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "FilePath", path);
+    ASSERT_TRUE(rig.window->buffers().load_file_into_buffer(path, rig.f->buffers.AP_File));
+    setSerial(rig, "03FF", "2", "0012", 1);
+    rig.f->c.cekReloadFile->setChecked(true);
+    rig.clickDownload();
+    EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->flash(0x3FE, 0x3FF).toHex(), QByteArray("0012"));
+    EXPECT_EQ(rig.chip->flash(0, 0).toHex(), QByteArray("5a"));
+    EXPECT_TRUE(rig.f->c.cheAuto_Increase->isChecked());
+    EXPECT_EQ(rig.f->c.texAuto_Increase[2]->text(), "0013");
+}
+
+TEST(Mended, FileWatchWaitsWhileAJobRuns)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    BufferState &b = rig.f->buffers;
+    b.Code_File_Loaded = vb::True;
+    rig.f->c.cekReloadFileWhileFileChange->setChecked(true);
+    b.Watched_Path = "before";
+    rig.f->app.Job_Running = vb::True;
+    rig.window->buffers().Timer12_Timer();
+    EXPECT_EQ(b.Watched_Path, "before") << "nothing recorded while a job runs";
+    rig.f->app.Job_Running = vb::False;
 }
 
 } // namespace
