@@ -178,8 +178,8 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
     seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
     seams.append_status_line = [this](const QString &line) { log(line); };
     // Only the bytes before the reply's check are the chip's.
-    const QByteArrayView data = reply.first(StatusFrame::bytesBeforeCheck(reply, sum16()));
-    const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), data,
+    const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), reply, static_cast<int>(reply.size()),
+                                                    CommandFrame::genericCheck(f.link.CRC_Frame_Mode, sum16()),
                                                     m_seams.panel ? *m_seams.panel : g_noPanel, seams);
     if (taken)
         f.isp.Handshake_OK = vb::True;
