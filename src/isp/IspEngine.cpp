@@ -258,7 +258,10 @@ void IspEngine::set_reserved_bytes_by_version(vb::Integer)
 
 vb::Integer IspEngine::set_byte_sync_by_version(vb::Integer)
 {
-    f.isp.Byte_Sync_Mode = vb::fromBool(FirmwareVersion::byte_sync_by_version(f.isp.Firmware_Version));
+    const auto sync = FirmwareVersion::byte_sync_by_version(f.isp.Firmware_Version);
+    if (!sync)
+        return 0; // past the table: nothing changes
+    f.isp.Byte_Sync_Mode = vb::fromBool(*sync);
     f.link.Sync_Hunt_Active = f.isp.Byte_Sync_Mode;
     f.link.Sync_Byte1_Found = vb::False;
     f.link.Sync_Byte2_Found = vb::False;
