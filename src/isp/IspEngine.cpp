@@ -10,6 +10,7 @@
 #include "isp/FirmwareVersion.h"
 #include "isp/StatusFrame.h"
 #include "link/CommandFrame.h"
+#include "link/EventWait.h"
 #include "link/Commands.h"
 #include "link/Link.h"
 #include "link/ReceiveBuffer.h"
@@ -289,8 +290,8 @@ vb::Integer IspEngine::send_preamble_command(vb::Integer command)
 void IspEngine::send_demo_command(vb::Integer command)
 {
     const QByteArray frame = BlockFrames::demo_command_frame(static_cast<quint8>(command & 0xFF));
-    // An earlier frame leaves first: bounded like the link's flush, so a stalled port cannot hang.
-    port.drainOutput(2000);
+    // An earlier frame leaves first; bounded like the link's flush, so a stalled port cannot hang.
+    EventWait::until(f.app, [this] { return port.OutBufferCount() <= 0; }, QDeadlineTimer(2000, Qt::PreciseTimer));
     f.sub.link->delay_ms(20);
     port.Output(frame);
 }
