@@ -108,8 +108,12 @@ TEST(EngineFaults, OptionWriteResendsWhileBusyForABoundedTime)
         vb::Long baud = 0;
         ASSERT_EQ(rig.handshake(baud), vb::False);
         rig.chip->addFault({.kind = ChipPeer::Fault::WrongCode, .command = 0x8D, .occurrence = 1, .times = -1, .code = 0x81});
+        std::size_t writesAtStop = 0;
         if (stopEarly)
-            rig.stopAfter(600);
+            QTimer::singleShot(600, rig.window.get(), [&] {
+                writesAtStop = rig.chip->commandsWith(0x8D).size();
+                rig.stop();
+            });
         QElapsedTimer t;
         t.start();
         rig.isp->write_options();
@@ -118,9 +122,8 @@ TEST(EngineFaults, OptionWriteResendsWhileBusyForABoundedTime)
         EXPECT_TRUE(rig.log().endsWith("设置选项失败。"));
         if (stopEarly) {
             EXPECT_LT(ms, 1500) << "Stop ends the resends at once";
-            const auto writes = rig.chip->commandsWith(0x8D);
-            ASSERT_FALSE(writes.empty());
-            EXPECT_LT(writes.back().atMs, rig.chip->commands().back().atMs + 1);
+            EXPECT_GT(writesAtStop, 1u) << "the busy chip was asked again";
+            EXPECT_EQ(rig.chip->commandsWith(0x8D).size(), writesAtStop) << "no write after the stop";
             EXPECT_FALSE(toolOpen(rig));
         } else {
             EXPECT_GE(ms, 2 * 5000);
