@@ -8,6 +8,7 @@
 #include "isp/BaudRate.h"
 #include "isp/BlockFrames.h"
 #include "isp/FirmwareVersion.h"
+#include "isp/IspCommand.h"
 #include "isp/StatusFrame.h"
 #include "link/CommandFrame.h"
 #include "link/EventWait.h"
@@ -219,12 +220,7 @@ void IspEngine::request_chip_info(vb::Integer)
         f.sub.link->delay_ms(5);
         if (stopped())
             break;
-        const QByteArray frame =
-            CommandFrame::build(Commands::Cmd_Read_Info, {}, sum16() ? CommandFrame::Check::Sum16 : CommandFrame::Check::Sum8);
-        f.isp.Frame_Sum = 0;
-        for (qsizetype i = 2; i < frame.size() - (sum16() ? 3 : 2); ++i)
-            f.isp.Frame_Sum += static_cast<quint8>(frame[i]);
-        sendFrame(frame);
+        sendFrame(IspCommand::build(Commands::Cmd_Read_Info, {}, sum16(), f.isp.Frame_Sum));
         f.sub.link->delay_ms(3);
         waitOn(f.c.Timer7, 900, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
         if (f.link.Reply_OK)
