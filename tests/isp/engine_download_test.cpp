@@ -46,6 +46,11 @@ ChipConfig configOf(const Row &r)
     ChipConfig cfg = ChipConfig::forModel(r.model);
     cfg.series = r.series;
     cfg.startBaud = QString(r.start).toInt();
+    // Codes no rule names: nothing may rest on them.
+    cfg.statusCode = 0x5A;
+    cfg.readInfoCode = 0x77;
+    cfg.connectCode = 0x3C;
+    cfg.eraseCode = 0x11;
     return cfg;
 }
 
