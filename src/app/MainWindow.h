@@ -9,6 +9,7 @@
 
 class Beeps;
 class Buffers;
+class Debug;
 class Devices;
 class Captions;
 class FormLayout;
@@ -34,6 +35,7 @@ public:
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
     IspEngine &isp() { return *m_isp; }
+    Debug &debug() { return *m_debug; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -60,6 +62,7 @@ private:
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
     IspEngine *m_isp = nullptr;
+    Debug *m_debug = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;
