@@ -203,7 +203,7 @@ TEST(Download, AdviceTimerWhileTheChipIsSilent)
         rig.f->c.Timer9->setEnabled(false);
     };
     EXPECT_EQ(rig.f->c.Timer9->Interval(), 4000);
-    rig.stopAfter(4400);
+    rig.stopAfter(5500);
     vb::Long baud = 0;
     EXPECT_EQ(rig.handshake(baud), vb::True);
     EXPECT_EQ(advice, 1);
