@@ -209,3 +209,46 @@ TEST(Download, AdviceTimerWhileTheChipIsSilent)
     EXPECT_EQ(advice, 1);
     EXPECT_TRUE(rig.log().endsWith("Operation is stop. / 操作被停止."));
 }
+
+TEST(Download, StatusFrameLengthDecidesWhatIsReadAndChecked)
+{
+    struct Case {
+        int L;
+        bool idKnown, looked, checked;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // L   ID known  model looked up  model check
+        {24,   false,    false,           false},
+        {25,   true,     false,           false},
+        {26,   true,     false,           true},  // byte 24, the second ID byte, is the check
+        {27,   true,     true,            true},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        ChipConfig cfg = ChipConfig::forModel("QMK25C84RC"); // a two-byte chip ID, F001
+        cfg.statusLength = c.L;
+        EngineRig rig(cfg, "9600", "115200");
+        rig.f->isp.Firmware_Letter = "X"; // an earlier chip's
+        rig.f->isp.Chip_Model = "earlier";
+        int checks = 0;
+        rig.isp->seams().check_MCU_type = [&] {
+            ++checks;
+            return true;
+        };
+        vb::Long baud = 0;
+        ASSERT_EQ(rig.handshake(baud), vb::False) << c.L;
+        EXPECT_EQ(rig.f->isp.Chip_ID_Known != 0, c.idKnown) << c.L;
+        EXPECT_EQ(checks, c.checked ? 1 : 0) << c.L;
+        EXPECT_EQ(rig.f->isp.Firmware_Letter, c.idKnown ? "C" : "X") << c.L;
+        EXPECT_EQ(!rig.f->isp.Chip_Model.isEmpty(), c.looked) << c.L << " " << rig.f->isp.Chip_Model.toStdString();
+        EXPECT_GT(rig.f->link.MCU_Clock, 11.0e6) << c.L;
+    }
+    // A model check that fails ends the handshake.
+    ChipConfig cfg = ChipConfig::forModel("QMK25C84RC");
+    EngineRig rig(cfg, "9600", "115200");
+    rig.isp->seams().check_MCU_type = [] { return false; };
+    vb::Long baud = 0;
+    EXPECT_EQ(rig.handshake(baud), vb::True);
+    EXPECT_EQ(rig.tcommands(0x8F), 0);
+}
