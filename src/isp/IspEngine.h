@@ -8,6 +8,7 @@
 #include "app/Beeps.h"
 #include "app/Form.h"
 #include "app/vb.h"
+#include "isp/OptionWrite.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -74,7 +75,8 @@ public:
 
     // ---- Programming ----
     void program_chip();
-    void program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed);
+    // `limit` (when 0 or more) is the last address the range may reach after its rounding.
+    void program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed, vb::Long limit = -1);
     void send_block_range(bool split, vb::Long from, vb::Long to, bool repeat, const QByteArray &image, bool &failed);
     void send_block(vb::Long address, vb::Integer count, bool repeat, const QByteArray &image, bool &failed);
 
@@ -126,6 +128,9 @@ private:
     void writeOptionsFamily2();
     void writeOptionsFamilies3to7();
     bool sendOptionFrameAndWait(int waitMs);
+    void reportOptionsWritten();
+    // The skip test; when a write is due, the port is flushed and opened afresh for it.
+    bool skipOptionWrite(const OptionWrite::Bytes &B);
 
     Form &f;
     SerialControl &port;
