@@ -112,11 +112,7 @@ void createIspDemoPage(Controls &c)
         label2(c, p, ports[k], 120 + k * 1400, 650, 1200);
     label2(c, p, 24, 120, 1350, 5000);
     c.che_Demo_DownLoad = make<QCheckBox>(p, "che_Demo_DownLoad", 120, 1650, 3200, 300);
-    c.comb_WDT = make<QComboBox>(p, "comb_WDT", 4400, 1630, 1000, 330);
-    for (int port = 0; port <= 4; ++port)
-        for (int bit = 0; bit < (port == 4 ? 4 : 8); ++bit)
-            c.comb_WDT->addItem(QStringLiteral("P%1.%2").arg(port).arg(bit));
-    c.comb_WDT->setCurrentIndex(-1);
+    // comb_WDT, the ISP-demo watchdog pin, lies in Frame15 on the options page.
     label2(c, p, 5, 120, 2000, 1400);
     label2(c, p, 23, 120, 2330, 1400);
     c.com_Demo_DownLoad = make<QPushButton>(p, "com_Demo_DownLoad", 120, 2800, 1600, 450);

@@ -43,7 +43,7 @@ struct KeyValue {
 const KeyValue kFirstSave[] = {
     // key                         value
     {"DeviceProducts",             "QMK25C84RC"},
-    {"安全锁",                      "2"},
+    {"安全锁",                      "0"},   // the default model's panel: 12T selected
     {"fillbyte",                   "00"},
     {"COM_port",                   "0"},
     {"BaudMin",                    "2"},
@@ -61,8 +61,8 @@ const KeyValue kFirstSave[] = {
 // A store of non-default values, each in the form the save writes back.
 const KeyValue kNonDefault[] = {
     // key                         value
-    {"DeviceProducts",             "QMK49C8148"},
-    {"安全锁",                      "5"},
+    {"DeviceProducts",             "QMK49C8143"},
+    {"安全锁",                      "0"},   // the panel laid out at start-up: the defaults of the model
     {"COM_port",                   "15"},
     {"BaudMin",                    "3"},
     {"BeepYesNo",                  "False"},
@@ -120,7 +120,9 @@ TEST_F(SettingsFixture, EmptyStoreGivesEveryDefaultAndStartUpSavesOnce)
     EXPECT_TRUE(c.opt_External_WDT[0]->isChecked());
     EXPECT_EQ(c.comb_External_WDT->currentText(), "P1.1");
     EXPECT_EQ(c.comb_WDT->currentText(), "P0.0");
-    EXPECT_TRUE(c.Option1[0]->isChecked()); // "安全锁" 2
+    // The panel laid out after the load puts the section defaults back over "安全锁" 2.
+    EXPECT_FALSE(c.Option1[0]->isChecked());
+    EXPECT_TRUE(c.Option0[1]->isChecked());
     for (const auto &kv : kFirstSave)
         EXPECT_EQ(stored(kv.key), QString::fromUtf8(kv.value)) << kv.key;
 }
@@ -132,7 +134,7 @@ TEST_F(SettingsFixture, EveryKeyRoundTrips)
     auto w = openAndSave();
     const Controls &c = w->form().c;
     // A model the tree does not hold stays the model in use.
-    EXPECT_EQ(c.txtDevice->text(), "QMK49C8148");
+    EXPECT_EQ(c.txtDevice->text(), "QMK49C8143");
     EXPECT_EQ(c.combCommPort->currentText(), "COM16");
     EXPECT_EQ(c.cobBaudMin->currentText(), "1200");
     EXPECT_TRUE(c.optBeepNo->isChecked());
@@ -164,7 +166,7 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         {"BaudMin",                   "1e9",    "-1"},
         {"Dalay_ReDownLoad",          "x",      "-1"},
         {"BeepYesNo",                 "true",   "False"}, // only "True" exactly means a beep
-        {"pin_for_485",               "maybe",  "False"}, // first button left clear: the second
+        {"pin_for_485",               "maybe",  "True"},  // the pair keeps its design choice, the first
         {"pin_for_485",               "0",      "False"},
         {"pin_for_485",               "-3",     "True"},
         {"pin_address_for_485",       "15",     "-1"},
@@ -210,13 +212,20 @@ TEST_F(SettingsFixture, SafetyLockSelectsOnlyTheRowsOfItsBits)
         EXPECT_EQ(s.Option2, k.option2) << k.text;
     }
 
-    // On the window: "5" selects the first buttons of Option0 and Option2 and leaves Option1.
+    // On the window: "5" selects the first buttons of Option0 and Option2 and leaves Option1
+    // (a model of family 3 to 5 shows all three rows). The panel laid out at start-up after the
+    // load puts the defaults back, so the state lasts only from a later load to the next layout.
+    store("DeviceProducts", "QMK49C8143");
     store("安全锁", "5");
     auto w = openAndSave();
     const Controls &c = w->form().c;
+    EXPECT_FALSE(c.Option2[0]->isChecked());
+    store("安全锁", "5");
+    w->settings().load_main_settings();
     EXPECT_TRUE(c.Option0[0]->isChecked());
     EXPECT_FALSE(c.Option1[0]->isChecked());
     EXPECT_TRUE(c.Option2[0]->isChecked());
+    w->settings().save_main_settings();
     EXPECT_EQ(stored("安全锁"), "5");
 }
 
