@@ -183,6 +183,7 @@ const CaptionRow kDesignOnlyRows[] = {
     {"opt_External_WDT(0)",             "无", nullptr, From::Text},
     {"opt_External_WDT(1)",             "用1个I/O口喂狗", nullptr, From::Text},
     {"Label9",                          "外部看门狗:", nullptr, From::Text},
+    {"LabLock(0)",                      "Only test MCU Option and Firmware Version.", nullptr, From::Text},
     {"opt_ISP_DEMO_WDT(0)",             "无", nullptr, From::Text},
     {"opt_ISP_DEMO_WDT(1)",             "用1个I/O口喂狗", nullptr, From::Text},
     {"comDebugHelp(1)",                 "使用说明", nullptr, From::Text},

@@ -25,6 +25,7 @@ QStringList pins()
 // Height of a row box: no more than the smallest step between two row boxes (280).
 constexpr double kRowBoxHeight = 280;
 constexpr double kRowHeight = 255;
+constexpr double kPanelPointSize = 8;
 
 // Elements of the option button array N: 0 and 1 everywhere, 2 in Option2, 3, 5 and 12.
 int elementsOf(int n)
@@ -122,6 +123,17 @@ void createOptionPageSettings(Controls &c)
     c.comDalay_ReDownLoad->addItems({"9", "8", "7", "6", "5", "4", "3", "2", "1"});
 
     createRowBoxes(c);
+
+    // The rows' captions are placed in fixed twip widths: a font a step smaller than the
+    // window's fits them (and the settings frame's captions) without cutting any.
+    QFont small = c.Frame12->font();
+    small.setPointSizeF(kPanelPointSize);
+    for (QWidget *w : c.Picture2)
+        w->setFont(small);
+    for (QWidget *w : {static_cast<QWidget *>(c.LabOptionC[0]), static_cast<QWidget *>(c.LabOptionC[1]),
+                       static_cast<QWidget *>(c.Label7), static_cast<QWidget *>(c.Frame16),
+                       static_cast<QWidget *>(c.Label20)})
+        w->setFont(small);
 
     // Lists the settings load fills start with no selection.
     for (QComboBox *box : {c.combCommPort, c.cobBaudMin, c.comDalay_ReDownLoad, c.comb_485_pin, c.comb_External_WDT})

@@ -100,6 +100,15 @@ void OptionPanel::show_row_boxes()
     }
 }
 
+void OptionPanel::show_prescaler()
+{
+    const double top = OptionPanelGeometry::prescaler_top(modelOf(f));
+    WidgetTwips::setTop(f.c.comWDT_Prescalar, top);
+    WidgetTwips::setTop(f.c.Label20, top + 40);
+    f.c.comWDT_Prescalar->show();
+    f.c.Label20->show();
+}
+
 void OptionPanel::place_frame16()
 {
     const auto place = OptionPanelGeometry::frame16_place(modelOf(f), WidgetTwips::rectOf(f.c.Frame12).Width);
@@ -301,8 +310,7 @@ void OptionPanel::build_option_panel()
         row_pass(OptionSection::S4, 55);
         place_pin_boxes();
         place_frame16();
-        c.comWDT_Prescalar->show();
-        c.Label20->show();
+        show_prescaler();
         if (f.devices.Selected_MCU.AP_End < 13312)
             select_on_chip_oscillator();
         break;
@@ -315,8 +323,7 @@ void OptionPanel::build_option_panel()
         row_pass(OptionSection::S5, 50);
         place_pin_boxes();
         place_frame16();
-        c.comWDT_Prescalar->show();
-        c.Label20->show();
+        show_prescaler();
         break;
     case 7:
         m_notes.show_hardware_notes();
@@ -329,8 +336,7 @@ void OptionPanel::build_option_panel()
         row_pass(OptionSection::S6, 52);
         place_pin_boxes();
         place_frame16();
-        c.comWDT_Prescalar->show();
-        c.Label20->show();
+        show_prescaler();
         break;
     default:
         break;

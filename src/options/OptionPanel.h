@@ -86,6 +86,7 @@ private:
     void show_settings_block();
     void place_pin_boxes();
     void place_frame16();
+    void show_prescaler();
     void select_on_chip_oscillator();
     void run_click_handler(QWidget *control);
 

@@ -84,6 +84,11 @@ std::optional<double> label7_top(const Model &m)
     return 300.0 + 285.0 + 285.0; // row box 1's Top + 285
 }
 
+double prescaler_top(const Model &m)
+{
+    return (!m.Fixed_Options && m.Family == 7) ? 1700 : 2190;
+}
+
 std::optional<Frame16Place> frame16_place(const Model &m, double frame12Width)
 {
     const double width = frame12Width - 30;

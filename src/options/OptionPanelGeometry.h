@@ -31,6 +31,11 @@ std::vector<RowBoxPlace> row_box_places(const Model &m, double frame12Width);
 // Family 7 only: the Top of Label7, in the gap between row boxes 1 and 2.
 std::optional<double> label7_top(const Model &m);
 
+// The Top of the prescaler combo comWDT_Prescalar (Label20 stands 40 lower): under the lower
+// row boxes of families 3 to 6, and in the wide gap before row box 11 that family 7 leaves for
+// it, so it meets no row box.
+double prescaler_top(const Model &m);
+
 // Frame16 as the layout leaves it: Top, Left, Width and whether it has a single-line border.
 // nullopt when the layout does not move it (a family code outside 0..7).
 struct Frame16Place {
