@@ -6,7 +6,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
@@ -248,4 +250,65 @@ TEST_F(PanelWindow, StartUpLaysOutTheStoredModelsPanel)
     EXPECT_TRUE(c().Option0[0]->isChecked()); // family 6: the on-chip oscillator
     EXPECT_FALSE(c().textMsg->Text().isEmpty()); // the hardware notes
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PanelWindow, ControlIndexFindsControlsAndReportsMisses)
+{
+    ControlIndex &ci = w->controlIndex();
+    EXPECT_EQ(ci.find(QStringLiteral("Option3"), QStringLiteral("2")), c().Option3[2]);
+    EXPECT_EQ(ci.find(QStringLiteral("LabOption"), QStringLiteral(" 11")), c().LabOption[11]);
+    EXPECT_EQ(ci.find(QStringLiteral("comWDT_Prescalar")), c().comWDT_Prescalar);
+    EXPECT_EQ(ci.find(QStringLiteral("Option0"), QStringLiteral("2")), nullptr); // no element 2
+    EXPECT_EQ(ci.find(QStringLiteral("Option0")), nullptr);                      // an array needs its index
+    EXPECT_EQ(ci.find(QStringLiteral("NoSuchControl")), nullptr);
+    EXPECT_EQ(ci.find(QString(), 0), nullptr);
+
+    using P = ControlIndex::Property;
+    EXPECT_EQ(ControlIndex::propertyNamed(QStringLiteral("ListIndex")), P::ListIndex);
+    EXPECT_EQ(ControlIndex::propertyNamed(QStringLiteral("value")), std::nullopt);
+    struct Case {
+        QWidget *control;
+        P property;
+        const char *value;
+        bool ok;
+        const char *after; // the property read back ("" when the control lacks it)
+    };
+    // clang-format off
+    const Case cases[] = {
+        {c().LabOption[0],        P::Value,     "1",     false, ""},
+        {c().LabOption[0],        P::Caption,   "cap",   true,  "cap"},
+        {c().comWDT_Prescalar,    P::ListIndex, "8",     false, "7"},
+        {c().comWDT_Prescalar,    P::ListIndex, "2",     true,  "2"},
+        {c().comWDT_Prescalar,    P::Text,      "64",    true,  "64"},
+        {c().comWDT_Prescalar,    P::Text,      "65",    false, "64"},
+        {c().comWDT_Prescalar,    P::ListIndex, "-1",    true,  "-1"},
+        {c().cheClearAP_Buffer,   P::Value,     "2",     true,  "2"},
+        {c().cheClearAP_Buffer,   P::Value,     "3",     false, "2"},
+        {c().cheClearAP_Buffer,   P::Value,     "True",  false, "2"},
+        {c().cheClearAP_Buffer,   P::Value,     "0",     true,  "0"},
+        {c().Option1[0],          P::Value,     "True",  true,  "True"},
+        {c().Option1[0],          P::Value,     "-1",    true,  "True"},
+        {c().Option1[0],          P::Value,     "False", true,  "False"},
+        {c().Option1[0],          P::Value,     "maybe", false, "False"},
+        {c().txtDevice,           P::Text,      "X1",    true,  "X1"},
+        {c().LabOption[0],        P::Text,      "X1",    false, ""},
+        {c().LabOption[2],        P::Visible,   "0",     true,  "False"},
+        {c().LabOption[2],        P::Enabled,   "True",  true,  "True"},
+        {c().Picture2[3],         P::Top,       "600",   true,  "600"},
+    };
+    // clang-format on
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.control->objectName().toStdString() << " " << int(k.property) << " " << k.value);
+        EXPECT_EQ(ControlIndex::set(k.control, k.property, QString::fromLatin1(k.value)), k.ok);
+        EXPECT_EQ(ControlIndex::get(k.control, k.property).value_or(QString()), QString::fromLatin1(k.after));
+    }
+    EXPECT_FALSE(ControlIndex::set(nullptr, P::Visible, QStringLiteral("1")));
+
+    // Setting a value raises no handler: the caller runs it.
+    layOut(6, 16384);
+    EXPECT_FALSE(c().Option10[0]->isEnabled());
+    ASSERT_TRUE(ControlIndex::set(c().Option9[0], P::Value, QStringLiteral("True")));
+    EXPECT_FALSE(c().Option10[0]->isEnabled());
+    panel().Option9_Click(0);
+    EXPECT_TRUE(c().Option10[0]->isEnabled());
 }
