@@ -3,6 +3,7 @@
 
 #include "OptionPanelWindow.h"
 
+#include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 
@@ -311,4 +312,23 @@ TEST_F(PanelWindow, ControlIndexFindsControlsAndReportsMisses)
     EXPECT_FALSE(c().Option10[0]->isEnabled());
     panel().Option9_Click(0);
     EXPECT_TRUE(c().Option10[0]->isEnabled());
+}
+
+// Families 3 to 5 whose code area ends below 13312 start with the on-chip RC oscillator in the
+// English rows too (there its button is Option1(0), below the heading row box).
+TEST_F(PanelWindow, SmallCodeAreaPreselectsTheOnChipOscillatorInBothLanguages)
+{
+    for (vb::Integer english : {0, 1}) {
+        f().app.English_Mode = english;
+        fill_option_tables(f().options.Option_Table, english);
+        for (vb::Long apEnd : {13311, 13312}) {
+            layOut(4, apEnd);
+            const bool small = apEnd < 13312;
+            EXPECT_EQ(buttonOf(QStringLiteral("Interior_Oscillate"))->isChecked(), small) << english << " " << apEnd;
+            EXPECT_EQ(buttonOf(QStringLiteral("Exterior_Oscillate"))->isChecked(), !small) << english << " " << apEnd;
+        }
+        EXPECT_EQ(buttonOf(QStringLiteral("Interior_Oscillate")), english ? c().Option1[0] : c().Option0[0]);
+    }
+    f().app.English_Mode = 0;
+    fill_option_tables(f().options.Option_Table, 0);
 }
