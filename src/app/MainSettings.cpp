@@ -1,4 +1,5 @@
 #include "app/MainSettings.h"
+#include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "app/ModelSetup.h"
 #include "options/OptionPanel.h"
@@ -125,7 +126,6 @@ void MainSettings::load_main_settings()
 void MainSettings::save_main_settings()
 {
     Controls &c = f.c;
-    const ShellHooks &h = f.app.hooks;
 
     // The model in use, whether or not the tree holds it.
     const QString model = c.txtDevice->text().trimmed();
@@ -136,9 +136,11 @@ void MainSettings::save_main_settings()
     ListSetting::save(c.combCommPort, "COM_port", kComPortDefault);
     ListSetting::save(c.cobBaudMin, "BaudMin", kBaudMinDefault);
     f.sub.devices->show_ISP_range();
-    ShellHooks::call(h.save_user_code_port_settings);
-    ShellHooks::call(h.save_ISP_demo_port_settings);
-    ShellHooks::call(h.save_terminal_settings);
+    if (Debug *d = f.sub.debug) {
+        d->save_user_code_port_settings();
+        d->save_ISP_demo_port_settings();
+        d->save_terminal_settings();
+    }
     put("BeepYesNo", vb::CStrBool(vb::fromBool(c.optBeepYes->isChecked())));
     ListSetting::save(c.comDalay_ReDownLoad, "Dalay_ReDownLoad", kDelayDefault);
     put("Write_OK_Count", c.txtWrite_OK_Count->text().trimmed());

@@ -14,6 +14,7 @@
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"
+#include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "link/Link.h"
 #include "options/OptionPanel.h"
@@ -51,9 +52,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_form.sub.devices = m_devices;
     m_form.sub.buffers = m_buffers;
     m_form.sub.link = m_link;
+    m_debug = new Debug(m_form, this);
+    m_form.sub.debug = m_debug;
     createSubsystems();
     wireEvents();
     wireBufferEvents();
+    m_debug->wireControls();
+    m_debug->connectLink(*m_link);
     m_buffers->startUp();
     m_shell->Form_Load();
 }

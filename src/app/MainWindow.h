@@ -12,6 +12,7 @@ class ControlIndex;
 class ModelSetup;
 class OptionPanel;
 class Buffers;
+class Debug;
 class Devices;
 class Captions;
 class FormLayout;
@@ -35,6 +36,7 @@ public:
     Devices &devices() { return *m_devices; }
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
+    Debug &debug() { return *m_debug; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -63,6 +65,7 @@ private:
     Devices *m_devices = nullptr;
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
+    Debug *m_debug = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
+#include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "options/OptionPanel.h"
 #include "platform/WindowTimer.h"
@@ -84,7 +85,7 @@ QString ModelSetup::set_up_model_UI()
     } else {
         TabStrips::set_tab_caption(c.TabStrip1, QStringLiteral("TJXZ"), text("脱机下载", "Off-Line Download"));
         TabStrips::set_tab_caption(c.TabStrip2, QStringLiteral("Debug_COM"), text("串口调试助手", "SerialDebug"));
-        ShellHooks::call(f.app.hooks.build_SFR_table);
+        f.sub.debug->build_SFR_table();
     }
 
     TabStrips::set_tab_caption(c.TabStrip2, QStringLiteral("EEPROM_File"), QString::fromLatin1(CaptionTables::kNoTab));
@@ -99,7 +100,7 @@ QString ModelSetup::set_up_model_UI()
             f.sub.tabs->TabStrip1_Click();
         } else {
             TabStrips::set_tab_caption(c.TabStrip2, QStringLiteral("EEPROM_File"), text("数据文件", "DataFile"));
-            ShellHooks::call(f.app.hooks.build_SFR_table);
+            f.sub.debug->build_SFR_table();
             enable_data_file_controls(true);
         }
     }

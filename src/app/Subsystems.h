@@ -7,6 +7,7 @@ class ControlIndex;
 class ModelSetup;
 class OptionPanel;
 class Captions;
+class Debug;
 class Devices;
 class FormLayout;
 class Link;
@@ -23,6 +24,7 @@ struct Subsystems {
     Devices *devices = nullptr;
     Buffers *buffers = nullptr;
     Link *link = nullptr;
+    Debug *debug = nullptr;
     ControlIndex *controls = nullptr; // the controls by name and index
     OptionPanel *options = nullptr;
     ModelSetup *model = nullptr;

@@ -100,6 +100,8 @@ void PtyTransport::hangUp()
     closeAll();
 }
 
+int ptyOutputSpeed(int fd); // PtySpeed.cpp
+
 namespace {
 termios slaveTermios(int fd)
 {
@@ -122,6 +124,6 @@ int PtyTransport::baud() const
     case B38400: return 38400;
     case B57600: return 57600;
     case B115200: return 115200;
-    default: return 0;
+    default: return ptyOutputSpeed(m_slave); // a baud without a constant
     }
 }
