@@ -2,6 +2,8 @@
 
 #include "app/Beeps.h"
 #include "app/Captions.h"
+#include "app/ControlIndex.h"
+#include "app/ModelSetup.h"
 #include "app/ControlFactory.h"
 #include "app/FormLayout.h"
 #include "app/HardwareNotes.h"
@@ -17,6 +19,7 @@
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
+#include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -147,6 +150,13 @@ void MainWindow::createSubsystems()
     m_form.sub.layout = m_layout.get();
     m_form.sub.tabs = m_tabs;
     m_form.sub.settings = m_settings;
+
+    m_controlIndex = std::make_unique<ControlIndex>(this);
+    m_options = new OptionPanel(m_form, *m_controlIndex, *m_notes, this);
+    m_model = std::make_unique<ModelSetup>(m_form);
+    m_form.sub.controls = m_controlIndex.get();
+    m_form.sub.options = m_options;
+    m_form.sub.model = m_model.get();
 }
 
 void MainWindow::wireEvents()
@@ -164,6 +174,7 @@ void MainWindow::wireEvents()
     connect(c.TabStrip2, &QTabBar::currentChanged, m_tabs, [this] { m_tabs->TabStrip2_Click(); });
     connect(c.comMastWindow, &QPushButton::clicked, m_splitter, &SplitterShrink::comMastWindow_Click);
     m_splitter->watchMouse();
+    m_options->connect_controls();
 
     // Device tree picker.
     connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);

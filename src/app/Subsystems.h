@@ -3,6 +3,9 @@
 // them all before Form_Load runs; a pointer stays null only for a subsystem not built yet.
 
 class Buffers;
+class ControlIndex;
+class ModelSetup;
+class OptionPanel;
 class Captions;
 class Debug;
 class Devices;
@@ -26,4 +29,7 @@ struct Subsystems {
     IspEngine *isp = nullptr;
     DownloadRun *run = nullptr;
     Debug *debug = nullptr;
+    ControlIndex *controls = nullptr; // the controls by name and index
+    OptionPanel *options = nullptr;
+    ModelSetup *model = nullptr;
 };
