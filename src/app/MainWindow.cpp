@@ -60,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
     m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
+    m_isp->seams().panel = m_options; // the composer reads the option panel
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
     wireEvents();

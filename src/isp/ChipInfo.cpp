@@ -9,6 +9,7 @@
 #include "isp/FirmwareVersion.h"
 #include "isp/IspEngine.h"
 #include "options/OptionKeys.h"
+#include "options/OptionPanel.h"
 #include "platform/TextBox.h"
 
 #include <QLabel>
@@ -55,22 +56,21 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
         for (const ChipInfoReport::LabelStep &s : ChipInfoReport::fixed_note_labels(f.app.English_Mode))
             applyLabel(f.c.LabLock[s.index], s);
     logLines(p.tailLines);
-    const std::function<void()> *report = nullptr;
-    switch (p.report) {
-    case ChipInfoReport::OptionReport::C:
-        report = &m_seams.show_chip_options_C;
-        break;
-    case ChipInfoReport::OptionReport::EFG:
-        report = &m_seams.show_chip_options_EFG;
-        break;
-    case ChipInfoReport::OptionReport::H:
-        report = &m_seams.show_chip_options_H;
-        break;
-    case ChipInfoReport::OptionReport::None:
-        break;
+    if (OptionPanel *panel = f.sub.options) {
+        switch (p.report) {
+        case ChipInfoReport::OptionReport::C:
+            panel->show_chip_options_C();
+            break;
+        case ChipInfoReport::OptionReport::EFG:
+            panel->show_chip_options_EFG();
+            break;
+        case ChipInfoReport::OptionReport::H:
+            panel->show_chip_options_H();
+            break;
+        case ChipInfoReport::OptionReport::None:
+            break;
+        }
     }
-    if (report && *report)
-        (*report)();
     // 7.
     caretToEnd();
 }

@@ -10,15 +10,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
-
-// Calls into subsystems that are built elsewhere. An unset one is skipped.
-struct DownloadRunSeams {
-    // The option panel's chip option reports by series.
-    std::function<void()> show_chip_options_C;
-    std::function<void()> show_chip_options_EFG;
-    std::function<void()> show_chip_options_H;
-};
 
 class DownloadRun : public QObject
 {
@@ -27,8 +18,6 @@ public:
     // Connects itself to the engine's seams (model check, chip report, Timer9) and to the shell's
     // stop hook.
     explicit DownloadRun(Form &form, QObject *parent = nullptr);
-
-    DownloadRunSeams &seams() { return m_seams; }
 
     // ---- Job buttons (refused while another job is on the stack) ----
     void comDownload_Click(int Index);
@@ -72,6 +61,5 @@ private:
     void normalEnd();
 
     Form &f;
-    DownloadRunSeams m_seams;
     Beeps m_beeps;
 };

@@ -5,6 +5,7 @@
 #include "RunRig.h"
 #include "isp/OptionWrite.h"
 #include "options/OptionComposer.h"
+#include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
 
 #include <QComboBox>
@@ -63,11 +64,7 @@ TEST_P(DownloadRow, ProgramsTheChipAndGivesTheControlsBack)
     Form &f = *rig.f;
     if (cfg.family == 6) {
         // Family 6 compares byte 11 without writing it: the chip holds the composed value.
-        struct TablePanel : OptionPanelReader {
-            void read_option_panel() override {}
-            std::optional<QString> prescalerText() const override { return std::nullopt; }
-        } panel;
-        compose_option_bytes(f.options, McuFamily(6), panel);
+        compose_option_bytes(f.options, McuFamily(6), *f.sub.options); // the window's panel
         rig.chip->config().options[11] = static_cast<quint8>(f.options.Option_Bytes.bytes[11].Byte_Value);
         rig.chip->powerCycle();
     }
