@@ -416,4 +416,18 @@ TEST(Mended, FileWatchWaitsWhileAJobRuns)
     rig.f->app.Job_Running = vb::False;
 }
 
+TEST(NormalEnd, AutoOpenPortHandsThePortToTheTerminal)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.loadImage(256);
+    rig.f->c.com_Debug_COM->setCurrentIndex(0); // the terminal on the same COM 1
+    rig.f->c.che_AutoOpenPort->setChecked(true);
+    rig.clickDownload();
+    EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->state(), ChipPeer::State::Left);
+    EXPECT_TRUE(rig.f->MSComm1->PortOpen()) << "the terminal holds the port";
+    EXPECT_EQ(rig.f->app.UI_Mode, 0);
+    EXPECT_EQ(rig.f->app.Job_Running, vb::False);
+}
+
 } // namespace
