@@ -3,6 +3,7 @@
 // in each phase, the short runs and the job guard.
 
 #include "RunRig.h"
+#include "app/Shell.h"
 #include "isp/OptionWrite.h"
 #include "options/OptionComposer.h"
 #include "options/OptionPanel.h"
@@ -428,6 +429,28 @@ TEST(NormalEnd, AutoOpenPortHandsThePortToTheTerminal)
     EXPECT_TRUE(rig.f->MSComm1->PortOpen()) << "the terminal holds the port";
     EXPECT_EQ(rig.f->app.UI_Mode, 0);
     EXPECT_EQ(rig.f->app.Job_Running, vb::False);
+}
+
+TEST(StopRoutine, LockedRunEndsLockedAndASecondStopChangesNothing)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.loadImage(256);
+    rig.f->app.Options_Locked = vb::True;
+    rig.window->shell().comLockOptions_Click();
+    int modeDuringRun = -1;
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
+        if (c.code == 0x00)
+            modeDuringRun = rig.f->app.UI_Mode;
+    });
+    rig.clickDownload();
+    EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
+    EXPECT_EQ(modeDuringRun, 3);
+    EXPECT_EQ(rig.f->app.UI_Mode, 2);
+    rig.run->comStop_Download_Click();
+    rig.run->imgOpen_sys_Click();
+    EXPECT_EQ(rig.f->app.UI_Mode, 2);
+    EXPECT_EQ(rig.f->isp.Stop_Download, vb::True);
+    EXPECT_FALSE(rig.f->MSComm1->PortOpen());
 }
 
 } // namespace
