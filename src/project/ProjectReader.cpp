@@ -8,6 +8,7 @@
 #include "project/OldProjectFile.h"
 #include "project/ProjectJob.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -210,22 +211,23 @@ ProjectReadResult Reader::read(QByteArrayView bytes)
 // The key lines up to the "END" line (in any letter case); blank lines are passed over.
 std::optional<ProjectReadResult> Reader::readEntries(const std::vector<QStringView> &lines)
 {
+    const auto end = std::find_if(lines.begin(), lines.end(), [](QStringView line) {
+        return line.size() == 3 && line.compare(u"END", Qt::CaseInsensitive) == 0;
+    });
+    if (end == lines.end())
+        return rejected(ProjectReject::NoEndLine); // the hex line would read as a line without colon
+    m_endLine = static_cast<int>(end - lines.begin());
     m_entries.push_back({});
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < m_endLine; ++i) {
         const QStringView line = lines[i];
-        const int number = static_cast<int>(i + 1);
-        if (line.size() == 3 && line.compare(u"END", Qt::CaseInsensitive) == 0) {
-            m_endLine = static_cast<int>(i);
-            return std::nullopt;
-        }
         if (isBlank(line))
             continue;
         const qsizetype colon = line.indexOf(u':');
         if (colon < 0)
-            return rejected(ProjectReject::LineWithoutColon, number);
-        m_entries.push_back({line.left(colon).toString(), vb::Trim(line.mid(colon + 1).toString()), number});
+            return rejected(ProjectReject::LineWithoutColon, i + 1);
+        m_entries.push_back({line.left(colon).toString(), vb::Trim(line.mid(colon + 1).toString()), i + 1});
     }
-    return rejected(ProjectReject::NoEndLine);
+    return std::nullopt;
 }
 
 // An older file: its keys through the two conversion tables (a later line with the same key
