@@ -4,7 +4,11 @@
 // format, version, the model by the device look-up, every entry against the option table's
 // section 8 and the model's option section, every value, the hex parts, their sizes and sums.
 //
-// Window side, loading (load_project_file), once readProjectFile accepted the file:
+// Window side, loading (load_project_file):
+//   0. Read the file whole, a regular file only, bounded (the code files' bounded reader, or
+//      refuse with Unreadable / NotRegularFile / TooLarge and the system's reason as detail),
+//      then readProjectFile. Nothing in the window changes before it has accepted the file.
+// Once accepted:
 //   1. plan.oldFormat: show projectOldFormatText (ProjectTexts.h).
 //   2. txtDevice = plan.model; set_up_model_UI() (finds the model: the plan was checked with the
 //      same look-up); build_option_panel().
@@ -20,8 +24,9 @@
 //      refresh_buffer_view; Code_File_Loaded; comLockOptions_Click; Options_Locked. With
 //      plan.dataInUse the same for Data_File and In_Use = True.
 //   6. When cheAuto_Increase or cheData_Auto_Increase is ticked: projectReminderText.
-//   7. set_UI_mode(2).
-// A rejection changes nothing: show projectRejectionText (one message box) and stop.
+//   7. set_UI_mode(2); texBatchFileName and the "FilePath" setting take the project's path.
+// A rejection changes nothing (model, panel, buffers, settings, texBatchFileName): show
+// projectRejectionText (one message box) and stop.
 
 #include "devices/DeviceCache.h"
 #include "devices/DeviceRecord.h"

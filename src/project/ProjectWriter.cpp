@@ -4,6 +4,8 @@
 #include "options/OptionKeys.h"
 #include "options/tables/OptionTableBuilders.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
@@ -111,3 +113,15 @@ ProjectJob gatherProjectJob(const OptionTable &table, McuFamily family, OptionPa
         job.data = bytesUpTo(Data_File);
     return job;
 }
+
+namespace Project {
+
+QString withProjectSuffix(const QString &name)
+{
+    const QString trimmed = vb::Trim(name);
+    if (trimmed.isEmpty() || !QFileInfo(trimmed).suffix().isEmpty())
+        return trimmed;
+    return trimmed + QStringLiteral(".QMK");
+}
+
+} // namespace Project

@@ -1,6 +1,10 @@
 #pragma once
 // Writing a project file: the job as the file's bytes, and the job gathered from the window's
 // state the way comSaveBatchFile_Click reads it.
+//
+// Window side, saving: with a code file loaded, gather the job, write its bytes to a temporary
+// file in the target's folder and rename it over the target (QSaveFile), so a failed save shows
+// its error and leaves the old file whole with no temporary behind.
 
 #include "buffers/FileRecord.h"
 #include "options/OptionComposer.h"
@@ -31,3 +35,9 @@ QString get_project_item_value(const OptionTable &table, const ProjectControls &
 // Data_File.In_Use, data bytes 0 to Data_File.Last_Index (both cut to their buffers).
 ProjectJob gatherProjectJob(const OptionTable &table, McuFamily family, OptionPanelReader &panel,
                             const ProjectControls &controls, const FileRecord &AP_File, const FileRecord &Data_File);
+
+namespace Project {
+// The name chosen in the save dialog: trimmed of blanks, and ".QMK" added when the file name has
+// no suffix of its own.
+QString withProjectSuffix(const QString &name);
+} // namespace Project

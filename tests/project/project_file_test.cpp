@@ -159,6 +159,21 @@ TEST(ProjectWriter, GathersTheJobFromTheControlsThePanelAndTheBuffers)
     EXPECT_EQ(gatherProjectJob(s.Option_Table, family, panel, controls, code, data).keyValues[0], QString());
 }
 
+TEST(ProjectWriter, ANameWithoutSuffixGetsTheProjectSuffix)
+{
+    const struct {
+        const char *name;
+        const char *path;
+    } cases[] = {
+        {" /home/op/QMK_Project/line1 ", "/home/op/QMK_Project/line1.QMK"},
+        {"/home/op/QMK_Project/line1.qmk", "/home/op/QMK_Project/line1.qmk"},
+        {"/home/op/v1.2/line1", "/home/op/v1.2/line1.QMK"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Project::withProjectSuffix(QString::fromUtf8(c.name)), QString::fromUtf8(c.path)) << c.name;
+}
+
 TEST(ProjectReader, ReadsEachGoldenFileToItsPlan)
 {
     const QStringList family1Keys = {
