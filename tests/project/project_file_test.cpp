@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace projecttest;
 
 namespace {
@@ -345,4 +347,24 @@ TEST(ProjectReader, OlderFileTakesTheLastModelLineAndIgnoresUnknownKeys)
     EXPECT_EQ(doubleSpeed->line, 4);
     EXPECT_EQ(describe(a.front()), u"cheAuto_Increase.Value=0");
     EXPECT_EQ(a.front().line, 0);
+}
+
+TEST(ProjectReader, AKeyBindsThroughSectionEightAndThenTheFamilysSectionToTheRowsControl)
+{
+    const QByteArray bytes = "VER: 1.2\r\nMCU_Type: QMK49C8371\r\nAuto_Increase: 5\r\nInterior_Oscillate: True\r\n"
+                             "buffer_check_sum:  0\r\nEND\r\n00";
+    // A key that both sections hold is applied twice, section 8 first.
+    auto table = std::make_unique<OptionTable>(tables());
+    table->row(OptionSection::S4, 0)->Key = u"Auto_Increase"_qs;
+    ProjectReadResult r = readProjectFile(bytes, *table, devices(), FakeControls());
+    ASSERT_TRUE(r.plan);
+    EXPECT_EQ(describe(*r.plan), (QStringList{u"texAuto_Increase(3).Text=5"_qs, u"LabOption(0).Caption=5"_qs,
+                                              u"Option0(0).Value=1"_qs}));
+
+    // The English rows bind the same key to another control of the panel.
+    auto english = std::make_unique<OptionTable>();
+    fill_option_tables(*english, 1);
+    r = readProjectFile(bytes, *english, devices(), FakeControls());
+    ASSERT_TRUE(r.plan);
+    EXPECT_EQ(describe(*r.plan), (QStringList{u"texAuto_Increase(3).Text=5"_qs, u"Option1(0).Value=1"_qs}));
 }
