@@ -2,6 +2,8 @@
 
 #include "app/Beeps.h"
 #include "app/Captions.h"
+#include "app/ControlIndex.h"
+#include "app/ModelSetup.h"
 #include "app/ControlFactory.h"
 #include "app/FormLayout.h"
 #include "app/HardwareNotes.h"
@@ -14,6 +16,7 @@
 #include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
 #include "link/Link.h"
+#include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -133,6 +136,13 @@ void MainWindow::createSubsystems()
     m_form.sub.layout = m_layout.get();
     m_form.sub.tabs = m_tabs;
     m_form.sub.settings = m_settings;
+
+    m_controlIndex = std::make_unique<ControlIndex>(this);
+    m_options = new OptionPanel(m_form, *m_controlIndex, *m_notes, this);
+    m_model = std::make_unique<ModelSetup>(m_form);
+    m_form.sub.controls = m_controlIndex.get();
+    m_form.sub.options = m_options;
+    m_form.sub.model = m_model.get();
 }
 
 void MainWindow::wireEvents()
@@ -150,6 +160,7 @@ void MainWindow::wireEvents()
     connect(c.TabStrip2, &QTabBar::currentChanged, m_tabs, [this] { m_tabs->TabStrip2_Click(); });
     connect(c.comMastWindow, &QPushButton::clicked, m_splitter, &SplitterShrink::comMastWindow_Click);
     m_splitter->watchMouse();
+    m_options->connect_controls();
 
     // Device tree picker.
     connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);

@@ -8,6 +8,9 @@
 #include <memory>
 
 class Beeps;
+class ControlIndex;
+class ModelSetup;
+class OptionPanel;
 class Buffers;
 class Devices;
 class Captions;
@@ -39,6 +42,9 @@ public:
     MainSettings &settings() { return *m_settings; }
     Beeps &beeps() { return *m_beeps; }
     HardwareNotes &hardwareNotes() { return *m_notes; }
+    OptionPanel &options() { return *m_options; }
+    ModelSetup &model() { return *m_model; }
+    ControlIndex &controlIndex() { return *m_controlIndex; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,4 +70,7 @@ private:
     TabStrips *m_tabs = nullptr;
     SplitterShrink *m_splitter = nullptr;
     MainSettings *m_settings = nullptr;
+    std::unique_ptr<ControlIndex> m_controlIndex;
+    OptionPanel *m_options = nullptr;
+    std::unique_ptr<ModelSetup> m_model;
 };

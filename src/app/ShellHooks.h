@@ -9,10 +9,8 @@
 struct ShellHooks {
     // Serial debug page: shows and lays out the page from Debug_Panel_Width.
     std::function<void()> lay_out_debug_area;
-    // Model set-up for the model in txtDevice: looks it up into Selected_MCU (through
-    // Devices::load_device_by_name, so the ISP range follows) and sets the model-dependent controls
-    // up; the matched name, or "" when it is not known.
-    std::function<QString()> set_up_model_UI;
+    // Rebuilds the SFR view for the selected model's family; the model set-up calls it.
+    std::function<void()> build_SFR_table;
     // Port settings savers, called by the main save between "BaudMin" and "BeepYesNo".
     std::function<void()> save_user_code_port_settings;
     std::function<void()> save_ISP_demo_port_settings;
@@ -21,9 +19,6 @@ struct ShellHooks {
     // both, after closing the ISP port.
     std::function<void()> comStop_Download_Click;
     std::function<void()> com_Demo_Stop_Click;
-    // Enabling of the RS-485 and external-watchdog pin controls by their option buttons.
-    std::function<void(int)> opt_485_pin_Click;
-    std::function<void(int)> opt_External_WDT_Click;
 
     template <typename F, typename... A>
     static void call(const F &f, A... a)

@@ -3,6 +3,9 @@
 // them all before Form_Load runs; a pointer stays null only for a subsystem not built yet.
 
 class Buffers;
+class ControlIndex;
+class ModelSetup;
+class OptionPanel;
 class Captions;
 class Devices;
 class FormLayout;
@@ -20,4 +23,7 @@ struct Subsystems {
     Devices *devices = nullptr;
     Buffers *buffers = nullptr;
     Link *link = nullptr;
+    ControlIndex *controls = nullptr; // the controls by name and index
+    OptionPanel *options = nullptr;
+    ModelSetup *model = nullptr;
 };
