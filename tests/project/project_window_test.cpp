@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "project/ProjectFiles.h"
+#include "project/ProjectTexts.h"
 #include "project/ProjectWriter.h"
 #include "project/WindowProjectControls.h"
 #include "support/TestEnv.h"
@@ -404,4 +405,57 @@ TEST_F(ProjectWindow, RefusedFileChangesNothing)
     loadFile(c.comLoadFile, dir.filePath("codesum.QMK"));
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(ProjectWindow, OlderFilesLoadWithTheirMessageFirst)
+{
+    Controls &c = f().c;
+    const QByteArray old = read(QStringLiteral(QMK_PROJECT_GOLDEN_DIR "/old_family2.QMK"));
+    ASSERT_FALSE(old.isEmpty());
+    // The same file with no storage format chosen: "False" clears the selected option button.
+    QByteArray noFormat = old;
+    noFormat.replace("Auto_Increase_BCD: True", "Auto_Increase_BCD: False");
+    const struct {
+        QString path;
+        std::array<bool, 3> formats;
+    } cases[] = {
+        {write("old.QMK", old), {false, true, false}},
+        {write("noformat.QMK", noFormat), {false, false, false}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.path.toStdString());
+        w->shell().comUnlockOptions_Click();
+        selectModel(modelOfFamily(f().devices.Device_Cache, 6));
+        c.optAuto_Increase[1]->click();
+        // The box's handler runs when the file ticks it, before the file's own texts arrive: it
+        // checks the texts the window holds then, which fit every model here.
+        const QStringList texts{"10", "2", "1", "1"};
+        for (int i = 0; i < 4; ++i)
+            c.texAuto_Increase[i]->setText(texts[i]);
+        messages.clear();
+        open(k.path);
+        ASSERT_EQ(messageTexts(),
+                  (QStringList{QStringLiteral("What you use is the engineering document of the old edition, careful check each "
+                                              "options please."),
+                               projectReminderText(1)}));
+        const JobState s = state();
+        EXPECT_EQ(s.model, QStringLiteral("QMK25C84RC"));
+        EXPECT_EQ(s.family, 2);
+        EXPECT_EQ(s.code, QByteArray::fromHex("FF04"));
+        // The older file's name and sum are read but not shown: the clear's captions stay.
+        EXPECT_EQ(s.controls.mid(0, 3), (QStringList{"File Buffer: ", "Data File: ", ""}));
+        EXPECT_EQ(c.cheAuto_Increase->checkState(), Qt::Checked);
+        EXPECT_EQ(s.controls.mid(6, 4), (QStringList{"1FF0", "2", "100", "1"}));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(c.optAuto_Increase[i]->isChecked(), k.formats[i]) << i;
+        // Crossed pairs: Option2(1) is Disregard_P10_P11, Option2(0) P10_P11_00_Download.
+        const QList<std::pair<QString, QString>> expected{
+            {"Double_speed_YES", "False"},   {"Double_speed_NO", "True"},      {"Half_Gain_YES", "True"},
+            {"Half_Gain_NO", "False"},       {"Disregard_P10_P11", "True"},    {"P10_P11_00_Download", "False"},
+            {"AUX_RAM_Enable_NO", "True"},   {"AUX_RAM_Enable_YES", "False"}, {"Reset_Close_WDT_NO", "False"},
+            {"Reset_Close_WDT_YES", "True"}, {"Clear_EEPROM_FFH", "False"},   {"Clear_EEPROM_Spite", "True"}};
+        for (const auto &option : expected)
+            EXPECT_TRUE(s.options.contains(option)) << option.first.toStdString();
+        EXPECT_EQ(f().app.UI_Mode, 2);
+    }
 }
