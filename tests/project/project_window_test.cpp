@@ -344,6 +344,16 @@ TEST_F(ProjectWindow, FailedSaveShowsItsErrorAndKeepsTheOldFile)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Please open file."));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.QMK")));
+
+    // The help button, in both languages.
+    for (vb::Integer em : {0, 1}) {
+        f().app.English_Mode = em;
+        messages.clear();
+        c.Command1->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, projectHelpText(em));
+        EXPECT_EQ(messages[0].title, em ? QString() : QStringLiteral("QMK 工程文件使用说明"));
+    }
 }
 
 TEST_F(ProjectWindow, RefusedFileChangesNothing)
