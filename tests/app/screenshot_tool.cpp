@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SplitterShrink.h"
+#include "app/TabStrips.h"
 #include "app/WidgetTwips.h"
 #include "buffers/FileRecord.h"
 #include "options/OptionPanel.h"
@@ -75,6 +76,8 @@ int main(int argc, char **argv)
             w.form().c.TabStrip2->setCurrentIndex(parts.value(0).toInt());
             w.form().c.TabStrip1->setCurrentIndex(parts.value(1).toInt());
         }
+        if (qEnvironmentVariableIsSet("QMK_SHOT_TABCLICK"))
+            w.tabs().TabStrip1_Click(); // the tool strip's switch: Frame16 at its place of the switch
     });
     QTimer::singleShot(900, &w, [&] {
         w.grab().save(QString::fromLocal8Bit(argv[1]));

@@ -73,6 +73,9 @@ protected:
             return nextFile;
         });
         w = std::make_unique<MainWindow>();
+        // A model with a data area, so that the data file's controls and page are available.
+        f().c.txtDevice->setText(QStringLiteral("QMK49C8371"));
+        w->model().set_up_model_UI();
         b().setModelSource([] { return family2(); });
     }
     void TearDown() override
