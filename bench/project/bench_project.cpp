@@ -120,7 +120,8 @@ int main(int argc, char **argv)
     std::printf("save on the window:        %8.3f ms   plain write: %7.3f ms   ratio %.1fx\n", save, write, save / write);
     std::printf("load on the window:        %8.3f ms   plain read:  %7.3f ms   ratio %.1fx\n", load, read, load / read);
     std::printf("  of the load: file check %.3f ms, model set-up %.3f ms, option panel %.3f ms, both views %.3f ms,\n"
-                "  locked mode %.3f ms, clearing both buffers %.3f ms\n",
+                "  locked mode %.3f ms, clearing both buffers %.3f ms (the rest: the window repainting in the hex\n"
+                "  views' event-loop turns while a load clears and fills the buffers)\n",
                 check, model, panel, views, mode, clear);
     return 0;
 }
