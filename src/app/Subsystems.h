@@ -3,6 +3,10 @@
 // them all before Form_Load runs; a pointer stays null only for a subsystem not built yet.
 
 class Buffers;
+class ControlIndex;
+class ModelSetup;
+class OptionPanel;
+class ProjectFiles;
 class Captions;
 class Debug;
 class Devices;
@@ -24,4 +28,8 @@ struct Subsystems {
     Link *link = nullptr;
     IspEngine *isp = nullptr;
     Debug *debug = nullptr;
+    ControlIndex *controls = nullptr; // the controls by name and index
+    OptionPanel *options = nullptr;
+    ModelSetup *model = nullptr;
+    ProjectFiles *project = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "devices/Devices.h"
 #include "isp/OptionWrite.h"
 #include "link/LinkTiming.h"
+#include "options/OptionPanel.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -56,11 +57,6 @@ ChipConfig configOf(const Row &r)
 
 class Download : public testing::TestWithParam<Row> {};
 
-// A panel that is not there: the option tables' values stand, as the engine composes them.
-struct TablePanel : OptionPanelReader {
-    void read_option_panel() override {}
-    std::optional<QString> prescalerText() const override { return std::nullopt; }
-};
 
 } // namespace
 
@@ -72,8 +68,7 @@ TEST_P(Download, EveryPhaseReachesTheChip)
     rig.chip->setPaced(r.paced);
     if (cfg.family == 6) {
         // Family 6 does not write byte 11 but compares it: the chip holds the composed value.
-        TablePanel panel;
-        compose_option_bytes(rig.f->options, McuFamily(6), panel);
+        compose_option_bytes(rig.f->options, McuFamily(6), rig.window->options());
         rig.chip->config().options[11] = static_cast<quint8>(rig.f->options.Option_Bytes.bytes[11].Byte_Value);
         rig.chip->powerCycle();
     }
@@ -153,8 +148,7 @@ TEST(Download, OptionWriteLeftOutWhenTheChipHoldsTheBytes)
         cfg.series = c.series;
         EngineRig rig(cfg, "9600", "115200");
         // The chip already holds what the panel composes (byte 3 as firmware up to 3.6 gets it).
-        TablePanel panel;
-        compose_option_bytes(rig.f->options, McuFamily(static_cast<vb::Integer>(cfg.family)), panel);
+        compose_option_bytes(rig.f->options, McuFamily(static_cast<vb::Integer>(cfg.family)), rig.window->options());
         const auto B = OptionWrite::composed_bytes(rig.f->options.Option_Bytes);
         for (int i = 0; i < kOptionByteCount; ++i)
             rig.chip->config().options[i] = static_cast<quint8>(B[i]);
