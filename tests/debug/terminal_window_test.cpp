@@ -4,6 +4,7 @@
 #include "TerminalRig.h"
 
 #include "app/CodePage.h"
+#include "debug/ReceiveDisplay.h"
 #include "app/MainSettings.h"
 #include "app/SplitterShrink.h"
 #include "app/WidgetTwips.h"
@@ -17,7 +18,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using testenv::pump;
@@ -392,4 +398,71 @@ TEST(TerminalPage, TheSplitterHandleIsReachableAtBothEndsAndThePanesFollowIt)
         EXPECT_EQ(c.frmReceive->height(), handle.height());
         EXPECT_EQ(c.Frame24->height(), handle.height());
     }
+}
+
+// The lines a plain text box shows: each shown line's text, block by block.
+static QStringList shownLines(QPlainTextEdit *box)
+{
+    QStringList lines;
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
+        box->document()->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < b.layout()->lineCount(); ++i)
+            lines << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
+    }
+    return lines;
+}
+
+TEST(TerminalDisplay, ALongHexLineShowsSelectsAndCopiesAsOneLine)
+{
+    TerminalRig r;
+    r.w->show();
+    r.c().TabStrip2->setCurrentIndex(2);
+    pump(50);
+    TextBox *box = r.c().texReceive;
+    QPlainTextEdit ref(box->parentWidget());
+    ref.setGeometry(box->geometry());
+    ref.setFont(box->font());
+    ref.show();
+
+    QString all;
+    for (int run = 0; run < 200; ++run) {
+        const QString s = ReceiveDisplay::hexText(QByteArray(7 + run % 13, char(run)));
+        box->appendText(s);
+        all += s;
+    }
+    auto sameAsOneLine = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ref.setPlainText(box->Text());
+        pump(10);
+        const QStringList lines = shownLines(box);
+        EXPECT_GT(lines.size(), 20);
+        EXPECT_EQ(lines, shownLines(&ref));
+        EXPECT_EQ(box->document()->blockCount(), lines.size()); // a block per shown line
+        // Positions count in the text, whatever block they lie in.
+        const int n = static_cast<int>(box->Text().size());
+        for (int pos : {0, 1, 2, 3, 299, 300, 301, n / 2, n - 1, n}) {
+            box->setSelStart(pos);
+            EXPECT_EQ(box->SelStart(), pos);
+        }
+        // A copy takes the text, without the breaks between the blocks.
+        box->selectAll();
+        box->copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied == box->Text()) << copied.size() << " of " << box->Text().size() << " first apart at "
+                                           << std::mismatch(copied.begin(), copied.end(), box->Text().begin()).first - copied.begin();
+    };
+    EXPECT_EQ(box->Text(), all);
+    sameAsOneLine("appended");
+
+    // Narrower, and wider again: the lines wrap anew.
+    for (int width : {box->width() * 2 / 3, box->width()}) {
+        box->resize(width, box->height());
+        ref.resize(width, ref.height());
+        pump(10);
+        sameAsOneLine("resized");
+    }
+    // The cut sets a new text; what comes after it continues its last line.
+    box->setText(all.right(1000));
+    box->appendText(ReceiveDisplay::hexText("\x01\x02\x03"));
+    sameAsOneLine("cut");
 }
