@@ -36,7 +36,11 @@ void Debug::show_received_data()
     TextBox *box = c.texReceive;
     if (auto cut = ReceiveDisplay::cut(box->Text()))
         box->setText(*cut);
-    if (c.optReceiveHex[1]->isChecked()) {
+    const bool hex = c.optReceiveHex[1]->isChecked();
+    // Hex output is one line that grows by every run: the box keeps its shown lines apart so
+    // that a run lays out only the last of them.
+    box->setSplitWrappedLines(hex);
+    if (hex) {
         const QString s = ReceiveDisplay::hexText(ReceiveDisplay::drain(d));
         if (!s.isEmpty()) {
             box->appendText(s);
