@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -170,6 +171,8 @@ int main(int argc, char **argv)
     InProcessWire wire(QStringLiteral("stream"));
     MainWindow w;
     w.show();
+    // The operator watches the stream on the debug page: the receive box is shown at its size.
+    w.form().c.TabStrip2->setCurrentIndex(2);
     for (int baud : {256000, 921600}) {
         run(w, wire, baud, true, false);
         for (bool hex : {true, false})

@@ -183,6 +183,7 @@ struct Controls {
     std::array<QLineEdit *, 4> txtBufferAddress{}; // 0, 1 code view header; 2, 3 data view header
     QGroupBox *fra_Batch_quantity = nullptr;       // project page
     QLabel *labBatchFileName = nullptr;
+    QLineEdit *texBatchFileName = nullptr;         // the path of the project last saved or opened
     QLabel *Label16 = nullptr;
     QLabel *Label17 = nullptr;
     QPushButton *Command1 = nullptr;

@@ -43,6 +43,7 @@ void createReceivePane(Controls &c, QWidget *p)
     c.texReceive = make<TextBox>(c.frmReceive, "texReceive", 70, 220, 4200, 600);
     c.texReceive->setReadOnly(true); // typed keys are sent, not shown
     c.texReceive->setUndoRedoEnabled(false);
+    c.texReceive->setSplitWrappedLines(true); // as the hex display, selected at start, wants it
     c.texReceive->setFocusPolicy(Qt::StrongFocus);
     c.picReceive = row(c.frmReceive, "picReceive", 70, 800, 4200, 400);
     c.comDebugClear[0] = make<QPushButton>(c.picReceive, indexed("comDebugClear", 0), 0, 20, 1000, 330);

@@ -24,6 +24,7 @@
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
+#include "project/ProjectFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
     m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
-    m_isp->seams().panel = m_options; // the composer reads the option panel
+    m_isp->seams().panel = m_options;
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
     wireEvents();
@@ -158,6 +159,9 @@ void MainWindow::createSubsystems()
     m_form.sub.controls = m_controlIndex.get();
     m_form.sub.options = m_options;
     m_form.sub.model = m_model.get();
+
+    m_project = new ProjectFiles(m_form, this);
+    m_form.sub.project = m_project;
 }
 
 void MainWindow::wireEvents()
@@ -176,6 +180,12 @@ void MainWindow::wireEvents()
     connect(c.comMastWindow, &QPushButton::clicked, m_splitter, &SplitterShrink::comMastWindow_Click);
     m_splitter->watchMouse();
     m_options->connect_controls();
+
+    // Project files.
+    connect(c.comSaveBatchFile, &QPushButton::clicked, m_project, &ProjectFiles::comSaveBatchFile_Click);
+    connect(c.comOpenBatchFile, &QPushButton::clicked, m_project, &ProjectFiles::comOpenBatchFile_Click);
+    connect(c.Command1, &QPushButton::clicked, m_project, &ProjectFiles::Command1_Click);
+    m_buffers->setProjectLoader([this](const QString &path) { m_project->load_project_file(path); });
 
     // Device tree picker.
     connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);

@@ -11,6 +11,7 @@ class Beeps;
 class ControlIndex;
 class ModelSetup;
 class OptionPanel;
+class ProjectFiles;
 class Buffers;
 class Debug;
 class Devices;
@@ -51,6 +52,7 @@ public:
     OptionPanel &options() { return *m_options; }
     ModelSetup &model() { return *m_model; }
     ControlIndex &controlIndex() { return *m_controlIndex; }
+    ProjectFiles &project() { return *m_project; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<ControlIndex> m_controlIndex;
     OptionPanel *m_options = nullptr;
     std::unique_ptr<ModelSetup> m_model;
+    ProjectFiles *m_project = nullptr;
 };

@@ -6,6 +6,7 @@ class Buffers;
 class ControlIndex;
 class ModelSetup;
 class OptionPanel;
+class ProjectFiles;
 class Captions;
 class Debug;
 class Devices;
@@ -32,4 +33,5 @@ struct Subsystems {
     ControlIndex *controls = nullptr; // the controls by name and index
     OptionPanel *options = nullptr;
     ModelSetup *model = nullptr;
+    ProjectFiles *project = nullptr;
 };

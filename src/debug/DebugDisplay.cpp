@@ -19,8 +19,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 
 #include <algorithm>
+#include <array>
 
 void Debug::TimerDebugDisplay_Timer()
 {
@@ -34,7 +36,11 @@ void Debug::show_received_data()
     TextBox *box = c.texReceive;
     if (auto cut = ReceiveDisplay::cut(box->Text()))
         box->setText(*cut);
-    if (c.optReceiveHex[1]->isChecked()) {
+    const bool hex = c.optReceiveHex[1]->isChecked();
+    // Hex output is one line that grows by every run: the box keeps its shown lines apart so
+    // that a run lays out only the last of them.
+    box->setSplitWrappedLines(hex);
+    if (hex) {
         const QString s = ReceiveDisplay::hexText(ReceiveDisplay::drain(d));
         if (!s.isEmpty()) {
             box->appendText(s);
@@ -64,6 +70,16 @@ void Debug::lay_out_debug_area()
     for (QFrame *w : {c.Picture6, c.Picture8, c.picReceive, c.picSend, c.picOpenCloseCOM, c.Picture10, c.picSpreadWindow})
         w->setFrameShape(QFrame::NoFrame);
     c.Frame19->setFrameShape(QFrame::NoFrame);
+    // The buffer strip reaches down to 650 above the window's bottom and covers the tool strip;
+    // the page fills it below the tab row. The next layout of the tab area gives the strip back
+    // its own height.
+    const QWidget *window = c.fraDebug->parentWidget();
+    const double windowHeight = WidgetTwips::fromPixels(window, window->height());
+    const Layout::TwipRect strip = WidgetTwips::rectOf(c.TabStrip2);
+    place(c.TabStrip2, {strip.Left, strip.Top, strip.Width, windowHeight - 650});
+    c.TabStrip2->setAutoFillBackground(true);
+    c.TabStrip2->raise();
+    place(c.fraDebug, DebugLayout::page(WidgetTwips::rectOf(c.Frame7), windowHeight));
     c.fraDebug->show();
     c.fraDebug->raise();
 
@@ -74,11 +90,17 @@ void Debug::lay_out_debug_area()
     design.frmOpenCloseCOM_Height = WidgetTwips::rectOf(c.frmOpenCloseCOM).Height;
     design.frmSend_Height = WidgetTwips::rectOf(c.frmSend).Height;
     design.Picture6_Height = WidgetTwips::rectOf(c.Picture6).Height;
-    design.Picture8_Height = WidgetTwips::rectOf(c.Picture8).Height;
     design.Picture10_Width = WidgetTwips::rectOf(c.Picture10).Width;
     design.ImgSplitter_Width = WidgetTwips::rectOf(c.ImgSplitter).Width;
     design.comSpreadSendCom_Width = WidgetTwips::rectOf(c.comSpreadSendCom[0]).Width;
     design.cheSpreadHex_Width = WidgetTwips::rectOf(c.cheSpreadHex[0]).Width;
+    // The rows that flow onto a second line, in their order on the line.
+    const std::array<QWidget *, 3> receiveRow{c.comDebugClear[0], c.optReceiveHex[0], c.optReceiveHex[1]};
+    const std::array<QWidget *, 4> spreadRow{c.comSpreadAutoSend, c.Label22, c.texSpreadSendCycle, c.Label23};
+    for (size_t i = 0; i < receiveRow.size(); ++i)
+        design.picReceive[i].width = WidgetTwips::rectOf(receiveRow[i]).Width;
+    for (size_t i = 0; i < spreadRow.size(); ++i)
+        design.Picture8[i].width = WidgetTwips::rectOf(spreadRow[i]).Width;
     const DebugLayout::Placement p = DebugLayout::lay_out(page.Width, page.Height, f.app.Debug_Panel_Width, design);
 
     place(c.picSpreadWindow, p.picSpreadWindow);
@@ -87,7 +109,7 @@ void Debug::lay_out_debug_area()
     place(c.frmSend, p.frmSend);
     place(c.frmReceive, p.frmReceive);
     place(c.texReceive, p.texReceive);
-    place(c.picReceive, {p.picReceive_Left, p.picReceive.Top, p.picReceive.Width, WidgetTwips::rectOf(c.picReceive).Height});
+    place(c.picReceive, {p.picReceive_Left, p.picReceive.Top, p.picReceive.Width, p.picReceive.Height});
     place(c.ImgSplitter, p.ImgSplitter);
     place(c.picSplitter, {WidgetTwips::rectOf(c.picSplitter).Left, p.ImgSplitter.Top, WidgetTwips::rectOf(c.picSplitter).Width,
                           p.ImgSplitter.Height});
@@ -95,11 +117,19 @@ void Debug::lay_out_debug_area()
     place(c.Picture6, p.Picture6);
     place(c.Frame19, p.Frame19);
     place(c.Picture8, p.Picture8);
+    auto placeFlow = [&](auto &row, const auto &items, const DebugLayout::Flow &flow) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            WidgetTwips::setLeft(row[i], flow.left[i]);
+            WidgetTwips::setTop(row[i], items[i].top + flow.line[i] * design.rowLine_Height);
+        }
+    };
+    placeFlow(receiveRow, design.picReceive, p.picReceive_Flow);
+    placeFlow(spreadRow, design.Picture8, p.Picture8_Flow);
 
     // The rows lie on the scrolled inner page of Frame19, as wide as the frame shows beside its
-    // scroll bar and inside Frame24 (which Frame19 overhangs by its left of 30).
+    // scroll bar.
     const double scrollBar = WidgetTwips::fromPixels(c.Frame19, c.Frame19->verticalScrollBar()->sizeHint().width());
-    const double rowsWidth = std::max(0.0, p.Frame19.Width - 30 - scrollBar);
+    const double rowsWidth = std::max(0.0, p.Frame19.Width - scrollBar);
     const double cheLeft = std::max(0.0, rowsWidth - design.cheSpreadHex_Width);
     const double rowHeight = design.spreadRow_Height;
     for (int i = 0; i < TerminalRules::kSpreadEntries; ++i) {
@@ -112,7 +142,6 @@ void Debug::lay_out_debug_area()
         c.comSpreadSendCom[i]->raise();
     }
     place(c.Frame19->widget(), {0, 0, rowsWidth, TerminalRules::kSpreadEntries * rowHeight});
-    WidgetTwips::setLeft(c.comSpreadAutoSend, p.comSpreadAutoSend_Left);
     WidgetTwips::setLeft(c.Label18, p.Label18_Left);
     WidgetTwips::setLeft(c.Label10, cheLeft - 80);
     WidgetTwips::setLeft(c.Label13, p.Label13_Left);

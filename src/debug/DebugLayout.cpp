@@ -19,6 +19,41 @@ TwipRect rect(double left, double top, double width, double height)
 
 } // namespace
 
+Flow flow(std::span<const FlowItem> items, double rowWidth)
+{
+    Flow f;
+    double x = 0;
+    int line = 0;
+    bool lineEmpty = true;
+    for (size_t i = 0; i < items.size() && i < f.left.size(); ++i) {
+        // A group moves to the next line whole; a member moves alone only when its group is
+        // wider than the row.
+        double need = items[i].width;
+        if (items[i].startsGroup)
+            for (size_t j = i + 1; j < items.size() && !items[j].startsGroup; ++j)
+                need += items[j].gap + items[j].width;
+        if (!lineEmpty && x + items[i].gap + need > rowWidth) {
+            ++line;
+            x = 0;
+            lineEmpty = true;
+        }
+        if (!lineEmpty)
+            x += items[i].gap;
+        f.left[i] = x;
+        f.line[i] = line;
+        x += items[i].width;
+        lineEmpty = false;
+    }
+    f.lines = line + 1;
+    return f;
+}
+
+TwipRect page(const TwipRect &Frame7, double windowHeight)
+{
+    const double tabStrip2Height = size(windowHeight - 650);
+    return rect(Frame7.Left, Frame7.Top, Frame7.Width, tabStrip2Height - 320);
+}
+
 Placement lay_out(double W, double H, double panelWidth, const DesignSizes &d)
 {
     Placement p;
@@ -35,19 +70,29 @@ Placement lay_out(double W, double H, double panelWidth, const DesignSizes &d)
     p.frmOpenCloseCOM = rect(0, p.frmCOM_Setings.Top - d.frmOpenCloseCOM_Height, W, d.frmOpenCloseCOM_Height);
     p.frmSend = rect(0, p.frmOpenCloseCOM.Top - d.frmSend_Height - 100, W, d.frmSend_Height);
 
-    // The receive pane left of the handle.
+    // The receive pane left of the handle. Its button row takes a second line when the pane is
+    // too narrow for it, and the receive box gives up that line's height.
     p.frmReceive = rect(0, 0, left, p.frmSend.Top - 120);
     const double hr = p.frmReceive.Height;
-    p.texReceive = rect(70, 220, p.frmReceive.Width - 100, hr - 800);
-    p.picReceive = rect(p.texReceive.Left, hr - 600, p.frmReceive.Width - 100, 400);
+    const double rowWidth = size(p.frmReceive.Width - 100);
+    p.picReceive_Flow = flow(d.picReceive, rowWidth);
+    const double receiveExtra = (p.picReceive_Flow.lines - 1) * d.rowLine_Height;
+    p.texReceive = rect(70, 220, rowWidth, hr - 800 - receiveExtra);
+    p.picReceive = rect(p.texReceive.Left, hr - 600 - receiveExtra, rowWidth, 400 + receiveExtra);
     p.ImgSplitter = rect(left, p.frmReceive.Top, d.ImgSplitter_Width, hr);
 
-    // The multi-string pane right of it.
-    p.Frame24 = rect(left + d.ImgSplitter_Width, p.frmReceive.Top, vb::roundHalfEven(W - left - 50), hr);
-    p.Picture6 = rect(30, p.texReceive.Top, p.Frame24.Width, d.Picture6_Height);
-    p.Picture8 = rect(30, hr - d.Picture8_Height - 30, p.Frame24.Width, d.Picture8_Height);
-    p.Frame19 = rect(30, p.Picture6.Top + d.Picture6_Height - 100, p.Frame24.Width,
-                     p.Picture8.Top - d.Picture6_Height - 150);
+    // The multi-string pane right of it, ending at the page's edge, with its rows 30 inside it
+    // on either side.
+    const double paneLeft = left + d.ImgSplitter_Width;
+    p.Frame24 = rect(paneLeft, p.frmReceive.Top, std::min(vb::roundHalfEven(W - left - 50), W - paneLeft), hr);
+    const double inner = size(p.Frame24.Width - 60);
+    p.Picture8_Flow = flow(d.Picture8, inner);
+    const double picture8Height = d.Picture8_Height + (p.Picture8_Flow.lines - 1) * d.rowLine_Height;
+    p.Picture6 = rect(30, p.texReceive.Top, inner, d.Picture6_Height);
+    p.Picture8 = rect(30, hr - picture8Height - 30, inner, picture8Height);
+    // The list starts under the column titles rather than over their lower part, and ends where
+    // it did, 30 above Picture8.
+    p.Frame19 = rect(30, p.Picture6.Top + d.Picture6_Height, inner, p.Picture8.Top - d.Picture6_Height - 250);
     p.comSpreadSendCom_Left = 0;
     p.texSpreadSend_Left = d.comSpreadSendCom_Width - 20;
     p.cheSpreadHex_Left = p.Frame19.Width - d.cheSpreadHex_Width + 20;

@@ -282,7 +282,8 @@ TEST_F(ShellWindow, SplitterDragClampsTheBarAndSavesThePanelWidth)
     w->splitter().ImgSplitter_MouseUp();
     EXPECT_TRUE(c().picSplitter->isHidden());
     EXPECT_EQ(w->form().app.Splitter_Dragging, vb::False);
-    EXPECT_NEAR(WidgetTwips::rectOf(c().ImgSplitter).Left, 3000, 15);
+    // The release lays the page out anew at its own size; the handle stands 3000 from its right.
+    EXPECT_NEAR(WidgetTwips::rectOf(c().ImgSplitter).Left, WidgetTwips::rectOf(c().fraDebug).Width - 3000, 15);
 
     // A handle too small for the bar's insets gives the bar an empty size, not a negative one.
     WidgetTwips::place(c().ImgSplitter, {100, 200, 15, 30});

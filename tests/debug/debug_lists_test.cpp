@@ -168,10 +168,11 @@ TEST(DebugLists, ShortFramesShowOnlyTheBytesTheyHold)
 TEST(DebugLayout, SplitterStaysReachableAndPanesFollowIt)
 {
     const DebugLayout::DesignSizes d;
-    // A stored width larger than the page: the handle goes to 50, the pane is W - 100 wide.
+    // A stored width larger than the page: the handle goes to 50; the pane right of it ends at
+    // the page's edge.
     auto p = DebugLayout::lay_out(6000, 4000, 9000, d);
     EXPECT_EQ(p.ImgSplitter.Left, 50);
-    EXPECT_EQ(p.Frame24.Width, 6000 - 100);
+    EXPECT_EQ(p.Frame24.Width, 6000 - 50 - d.ImgSplitter_Width);
     EXPECT_EQ(p.frmReceive.Width, 50);
     // A width of 0: the handle stays wholly on the page.
     p = DebugLayout::lay_out(6000, 4000, 0, d);
@@ -197,5 +198,83 @@ TEST(DebugLayout, SplitterStaysReachableAndPanesFollowIt)
     {
         EXPECT_GE(r.Width, 0);
         EXPECT_GE(r.Height, 0);
+    }
+}
+
+TEST(DebugLayout, RowsFlowOntoMoreLinesOnlyWhenTheyMust)
+{
+    const DebugLayout::DesignSizes d;
+    struct Case {
+        double width;
+        std::array<double, 3> left;
+        std::array<int, 3> line;
+    };
+    // The receive row: the clear button, then the pair of display choices, which parts only
+    // when it is wider than the row by itself.
+    const Case cases[] = {
+        {5000, {0, 1100, 2700}, {0, 0, 0}}, // the design line
+        {4250, {0, 1100, 2700}, {0, 0, 0}}, // exactly wide enough
+        {4249, {0, 0, 1600}, {0, 1, 1}},    // the pair moves down whole
+        {3000, {0, 0, 0}, {0, 1, 2}},       // the pair itself parts
+        {0, {0, 0, 0}, {0, 1, 2}},
+    };
+    for (const Case &k : cases) {
+        const DebugLayout::Flow f = DebugLayout::flow(d.picReceive, k.width);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(f.left[i], k.left[i]) << k.width << " item " << i;
+            EXPECT_EQ(f.line[i], k.line[i]) << k.width << " item " << i;
+        }
+        EXPECT_EQ(f.lines, k.line[2] + 1) << k.width;
+    }
+}
+
+TEST(DebugLayout, NothingIsCutAtTheDefaultSizeAndAbove)
+{
+    const DebugLayout::DesignSizes d;
+    struct Case {
+        double W, H;
+        bool shrunk;
+        int receiveLines; // lines of the receive row at the default pane width
+    };
+    const Case cases[] = {{12000, 9045, false, 2}, {16000, 12000, false, 1}, {6105, 9045, true, 2}};
+    auto inside = [](const Layout::TwipRect &r, double width, double height) {
+        return r.Left >= 0 && r.Top >= 0 && r.Left + r.Width <= width && r.Top + r.Height <= height;
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.W << " x " << k.H << (k.shrunk ? " shrunk" : ""));
+        const Layout::WindowLayout window = Layout::Form_Resize(k.W, k.H, k.shrunk);
+        const Layout::TwipRect page = DebugLayout::page(window.tabs.Frame7, k.H);
+        // The page reaches over the tool strip, inside the window.
+        EXPECT_EQ(page.Top + page.Height, k.H - 570);
+        EXPECT_GE(page.Top + page.Height, window.TabStrip1.Top + window.TabStrip1.Height);
+        const double W = page.Width, H = page.Height;
+        const DebugLayout::Placement p = DebugLayout::lay_out(W, H, 2000, d);
+
+        // The receive box is large; the row under it takes what lines it needs and stays in the pane.
+        EXPECT_GE(p.texReceive.Height, 3000);
+        EXPECT_EQ(p.picReceive_Flow.lines, k.receiveLines);
+        EXPECT_TRUE(inside(p.picReceive, p.frmReceive.Width, p.frmReceive.Height));
+        EXPECT_LE(p.texReceive.Top + p.texReceive.Height, p.picReceive.Top + d.picReceive[0].top);
+        for (size_t i = 0; i < d.picReceive.size(); ++i)
+            EXPECT_LE(p.picReceive_Flow.left[i] + d.picReceive[i].width, p.picReceive.Width) << i;
+
+        // The multi-string pane ends inside the page, and its rows inside it, one under another.
+        EXPECT_TRUE(inside(p.Frame24, W, H));
+        for (const auto &r : {p.Picture6, p.Frame19, p.Picture8})
+            EXPECT_TRUE(inside(r, p.Frame24.Width, p.Frame24.Height));
+        EXPECT_GE(p.Frame19.Top, p.Picture6.Top + p.Picture6.Height);
+        EXPECT_LE(p.Frame19.Top + p.Frame19.Height, p.Picture8.Top);
+        EXPECT_GE(p.Frame19.Height, 3 * d.spreadRow_Height);
+        for (size_t i = 0; i < d.Picture8.size(); ++i)
+            EXPECT_LE(p.Picture8_Flow.left[i] + d.Picture8[i].width, p.Picture8.Width) << i;
+
+        // Panes and bands lie one above the other; the rows fit across the page.
+        EXPECT_LE(p.frmReceive.Top + p.frmReceive.Height, p.frmSend.Top);
+        EXPECT_LE(p.frmSend.Top + p.frmSend.Height, p.frmOpenCloseCOM.Top);
+        EXPECT_LE(p.frmOpenCloseCOM.Top + p.frmOpenCloseCOM.Height, p.frmCOM_Setings.Top);
+        EXPECT_LE(p.frmCOM_Setings.Top + p.frmCOM_Setings.Height, p.picSpreadWindow.Top);
+        EXPECT_TRUE(inside(p.picSpreadWindow, W, H));
+        EXPECT_GE(p.rows_Left, 0);
+        EXPECT_LE(p.rows_Left + p.rows_Width, W);
     }
 }

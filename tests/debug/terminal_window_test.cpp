@@ -4,16 +4,26 @@
 #include "TerminalRig.h"
 
 #include "app/CodePage.h"
+#include "debug/ReceiveDisplay.h"
 #include "app/MainSettings.h"
+#include "app/SplitterShrink.h"
+#include "app/WidgetTwips.h"
 #include "platform/TextBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using testenv::pump;
@@ -316,4 +326,143 @@ TEST(TerminalPage, NothingIsCutAtTheDefaultSize)
             EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + margin) << b->objectName().toStdString();
         }
     }
+
+    // The window is at its default size; the page reaches over the tool strip.
+    QWidget *page = r.c().fraDebug;
+    EXPECT_NEAR(WidgetTwips::fromPixels(r.w.get(), r.w->width()), 12000, 15);
+    EXPECT_NEAR(WidgetTwips::fromPixels(r.w.get(), r.w->height()), 9045, 15);
+    EXPECT_TRUE(r.w->rect().contains(page->geometry()));
+    EXPECT_GE(page->geometry().bottom(), r.c().TabStrip1->geometry().bottom());
+    QWidget *atToolStrip = r.w->childAt(r.c().TabStrip1->geometry().center());
+    EXPECT_TRUE(atToolStrip == page || page->isAncestorOf(atToolStrip));
+
+    // Every control shows whole: inside each of its containers, and over no other control (a
+    // label by its text, vertically centred). The rows of the multi-string list scroll inside
+    // Frame19 and count as Frame19; the two lamps lie at one place by design.
+    const QWidget *spreadRows = r.c().Frame19->widget();
+    std::vector<std::pair<QWidget *, QRect>> shown;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisible() || spreadRows->isAncestorOf(w) || w == spreadRows || w == r.c().ImgSplitter)
+            continue;
+        if (r.c().Frame19->isAncestorOf(w))
+            continue; // the scroll area's own parts
+        for (QWidget *in = w; in != page; in = in->parentWidget())
+            EXPECT_TRUE(in->parentWidget()->rect().contains(in->geometry()))
+                << w->objectName().toStdString() << " in " << in->parentWidget()->objectName().toStdString();
+        const bool leaf = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                          qobject_cast<QComboBox *>(w) || w == r.c().texReceive || w == r.c().Frame19 ||
+                          (qobject_cast<QLabel *>(w) && !qobject_cast<QLabel *>(w)->text().isEmpty());
+        if (!leaf || w == r.c().imgOpen[0])
+            continue;
+        QRect box(w->mapTo(page, QPoint(0, 0)), w->size());
+        if (qobject_cast<QLabel *>(w)) {
+            const QSize text = w->sizeHint();
+            box = QRect(box.left(), box.top() + (box.height() - text.height()) / 2, text.width(), text.height());
+        }
+        shown.emplace_back(w, box.adjusted(0, 0, -1, -1)); // a shared edge pixel from rounding is no overlap
+    }
+    EXPECT_GT(shown.size(), 30u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].second.adjusted(0, 0, -1, -1).intersects(shown[j].second))
+                << shown[i].first->objectName().toStdString() << " over " << shown[j].first->objectName().toStdString();
+
+    // The receive box shows many lines.
+    TextBox *box = r.c().texReceive;
+    EXPECT_GE(box->viewport()->height(), 12 * box->fontMetrics().lineSpacing());
+}
+
+TEST(TerminalPage, TheSplitterHandleIsReachableAtBothEndsAndThePanesFollowIt)
+{
+    TerminalRig r;
+    r.w->show();
+    r.c().TabStrip2->setCurrentIndex(2);
+    pump(50);
+    const Controls &c = r.c();
+    SplitterShrink &s = r.w->splitter();
+    // Drag far to each side and back to the middle.
+    for (double to : {-20000.0, 20000.0, -2000.0}) {
+        SCOPED_TRACE(to);
+        s.ImgSplitter_MouseDown();
+        s.ImgSplitter_MouseMove(to);
+        s.ImgSplitter_MouseUp();
+        pump(10);
+        const QRect handle = c.ImgSplitter->geometry();
+        EXPECT_TRUE(c.fraDebug->rect().contains(handle));
+        EXPECT_GE(handle.width(), 3);
+        // Nothing lies over the handle: the pointer finds it there.
+        EXPECT_EQ(c.fraDebug->childAt(handle.center()), c.ImgSplitter);
+        EXPECT_EQ(c.frmReceive->geometry().right() + 1, handle.left());
+        EXPECT_EQ(c.Frame24->geometry().left(), handle.right() + 1);
+        EXPECT_LE(c.Frame24->geometry().right(), c.fraDebug->width() - 1);
+        EXPECT_EQ(c.frmReceive->height(), handle.height());
+        EXPECT_EQ(c.Frame24->height(), handle.height());
+    }
+}
+
+// The lines a plain text box shows: each shown line's text, block by block.
+static QStringList shownLines(QPlainTextEdit *box)
+{
+    QStringList lines;
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
+        box->document()->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < b.layout()->lineCount(); ++i)
+            lines << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
+    }
+    return lines;
+}
+
+TEST(TerminalDisplay, ALongHexLineShowsSelectsAndCopiesAsOneLine)
+{
+    TerminalRig r;
+    r.w->show();
+    r.c().TabStrip2->setCurrentIndex(2);
+    pump(50);
+    TextBox *box = r.c().texReceive;
+    QPlainTextEdit ref(box->parentWidget());
+    ref.setGeometry(box->geometry());
+    ref.setFont(box->font());
+    ref.show();
+
+    QString all;
+    for (int run = 0; run < 200; ++run) {
+        const QString s = ReceiveDisplay::hexText(QByteArray(7 + run % 13, char(run)));
+        box->appendText(s);
+        all += s;
+    }
+    auto sameAsOneLine = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ref.setPlainText(box->Text());
+        pump(10);
+        const QStringList lines = shownLines(box);
+        EXPECT_GT(lines.size(), 20);
+        EXPECT_EQ(lines, shownLines(&ref));
+        EXPECT_EQ(box->document()->blockCount(), lines.size()); // a block per shown line
+        // Positions count in the text, whatever block they lie in.
+        const int n = static_cast<int>(box->Text().size());
+        for (int pos : {0, 1, 2, 3, 299, 300, 301, n / 2, n - 1, n}) {
+            box->setSelStart(pos);
+            EXPECT_EQ(box->SelStart(), pos);
+        }
+        // A copy takes the text, without the breaks between the blocks.
+        box->selectAll();
+        box->copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied == box->Text()) << copied.size() << " of " << box->Text().size() << " first apart at "
+                                           << std::mismatch(copied.begin(), copied.end(), box->Text().begin()).first - copied.begin();
+    };
+    EXPECT_EQ(box->Text(), all);
+    sameAsOneLine("appended");
+
+    // Narrower, and wider again: the lines wrap anew.
+    for (int width : {box->width() * 2 / 3, box->width()}) {
+        box->resize(width, box->height());
+        ref.resize(width, ref.height());
+        pump(10);
+        sameAsOneLine("resized");
+    }
+    // The cut sets a new text; what comes after it continues its last line.
+    box->setText(all.right(1000));
+    box->appendText(ReceiveDisplay::hexText("\x01\x02\x03"));
+    sameAsOneLine("cut");
 }

@@ -6,8 +6,8 @@
 #include "EngineRig.h"
 #include "devices/Devices.h"
 #include "isp/OptionWrite.h"
-#include "options/OptionPanel.h"
 #include "link/LinkTiming.h"
+#include "options/OptionPanel.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST_P(Download, EveryPhaseReachesTheChip)
     rig.chip->setPaced(r.paced);
     if (cfg.family == 6) {
         // Family 6 does not write byte 11 but compares it: the chip holds the composed value.
-        compose_option_bytes(rig.f->options, McuFamily(6), *rig.f->sub.options); // the window's panel
+        compose_option_bytes(rig.f->options, McuFamily(6), rig.window->options());
         rig.chip->config().options[11] = static_cast<quint8>(rig.f->options.Option_Bytes.bytes[11].Byte_Value);
         rig.chip->powerCycle();
     }
@@ -148,8 +148,7 @@ TEST(Download, OptionWriteLeftOutWhenTheChipHoldsTheBytes)
         cfg.series = c.series;
         EngineRig rig(cfg, "9600", "115200");
         // The chip already holds what the panel composes (byte 3 as firmware up to 3.6 gets it).
-        // The panel the engine composes from: the window's own.
-        compose_option_bytes(rig.f->options, McuFamily(static_cast<vb::Integer>(cfg.family)), *rig.f->sub.options);
+        compose_option_bytes(rig.f->options, McuFamily(static_cast<vb::Integer>(cfg.family)), rig.window->options());
         const auto B = OptionWrite::composed_bytes(rig.f->options.Option_Bytes);
         for (int i = 0; i < kOptionByteCount; ++i)
             rig.chip->config().options[i] = static_cast<quint8>(B[i]);
