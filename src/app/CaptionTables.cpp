@@ -181,12 +181,15 @@ const CaptionRow kDesignOnlyRows[] = {
     {"opt_485_logic(1)",                "高接收,低发送", nullptr, From::Text},
     {"opt_External_WDT(0)",             "无", nullptr, From::Text},
     {"opt_External_WDT(1)",             "用1个I/O口喂狗", nullptr, From::Text},
-    {"comDebugHelp(1)",                 "使用说明", nullptr, From::Text},
-    {"comDebugHelp(2)",                 "使用说明", nullptr, From::Text},
-    {"comDebugContinue(1)",             "继续", nullptr, From::Text},
-    {"comDebugContinue(2)",             "继续", nullptr, From::Text},
-    {"comDebugClear(1)",                "清除", nullptr, From::Text},
-    {"comDebugClear(2)",                "清除", nullptr, From::Text},
+    {"comDebugHelp(1)",                 "帮助", nullptr, From::Text},
+    {"comDebugHelp(2)",                 "帮助", nullptr, From::Text},
+    {"comDebugContinue(1)",             "发送继续运行命令", nullptr, From::Text},
+    {"comDebugContinue(2)",             "发送继续运行命令", nullptr, From::Text},
+    {"comDebugClear(1)",                "清接收区", nullptr, From::Text},
+    {"comDebugClear(2)",                "清接收区", nullptr, From::Text},
+    {"Label10",                         "HEX", nullptr, From::Text},
+    {"Label23",                         "mS", nullptr, From::Text},
+    {"picCOM_Setings",                  "COM", nullptr, From::Text},
 };
 
 const TabRow kToolTabs[] = {

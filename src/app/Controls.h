@@ -17,6 +17,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTabBar;
 class QTreeWidget;
@@ -226,4 +227,25 @@ struct Controls {
     WindowTimer *TimerDebug = nullptr;        // 1000 ms: monitor frame retries
     WindowTimer *TimerDebugDisplay = nullptr; // 35 ms: terminal display
     QCheckBox *che_disable_Debug_SFR_232 = nullptr; // hidden, ticked: no 50 answer to monitor frames
+    // Serial debug assistant: panes, rows and controls of the terminal page.
+    TextBox *texReceive = nullptr;
+    QFrame *picReceive = nullptr, *picSend = nullptr, *picOpenCloseCOM = nullptr, *Picture10 = nullptr;
+    QFrame *picSpreadWindow = nullptr, *Picture6 = nullptr, *Picture8 = nullptr;
+    QScrollArea *Frame19 = nullptr; // the 25 rows of the multi-string pane
+    QLineEdit *texSend = nullptr, *texSendCycle = nullptr, *texSpreadSendCycle = nullptr;
+    std::array<QLineEdit *, 25> texSpreadSend{};
+    std::array<QCheckBox *, 25> cheSpreadHex{};
+    std::array<QPushButton *, 25> comSpreadSendCom{};
+    QLabel *Label10 = nullptr, *Label23 = nullptr, *picCOM_Setings = nullptr;
+    QComboBox *com_Debug_COM = nullptr, *com_Debug_Baud = nullptr, *com_Debug_DataBits = nullptr;
+    QComboBox *com_Debug_ParityCheck = nullptr, *com_Debug_StopBits = nullptr;
+    WindowTimer *TimerDebugAutoSend = nullptr;  // periodic send, 1000 ms
+    WindowTimer *TimerSpreadAutoSend = nullptr; // round-robin send, 1000 ms
+    // Port settings of the user command (Frame8) and of the ISP-demo download (Frame11).
+    QComboBox *cobUserCodeBaud = nullptr, *cobUserCodeParity = nullptr, *cobUserCodeDataBits = nullptr;
+    QComboBox *cobUserCodeStopBits = nullptr;
+    QComboBox *cob_DEMO_DownLoad_Baud = nullptr, *cob_DEMO_DownLoad_Parity = nullptr;
+    QComboBox *cob_DEMO_DownLoad_DataBits = nullptr, *cob_DEMO_DownLoad_StopBits = nullptr;
+    QComboBox *cob_DEMO_UserCode_Baud = nullptr, *cob_DEMO_UserCode_Parity = nullptr;
+    QComboBox *cob_DEMO_UserCode_DataBits = nullptr, *cob_DEMO_UserCode_StopBits = nullptr;
 };

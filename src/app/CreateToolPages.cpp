@@ -29,6 +29,24 @@ QLabel *label2(Controls &c, QWidget *parent, int i, double left, double top, dou
     return c.Label2[i];
 }
 
+// The four port lists of a page: baud, parity, data bits, stop bits, in a row under their labels.
+using PortLists = std::array<QComboBox *, 4>;
+const QStringList kUserCodeBauds = {"115200", "57600", "38400", "28800", "19200", "14400",
+                                    "12800",  "11520", "9600",  "4800",  "2400",  "1200"};
+const QStringList kDemoBauds = {"115200", "57600", "38400", "28800", "19200", "14400", "9600", "4800", "2400"};
+
+PortLists portLists(QWidget *page, double left, double top, const char *prefix, const QStringList &bauds)
+{
+    const char *parts[] = {"Baud", "Parity", "DataBits", "StopBits"};
+    const QStringList items[] = {bauds, {"Even", "Odd", "None"}, {"8", "7", "6", "5"}, {"1", "1.5", "2"}};
+    PortLists lists{};
+    for (int k = 0; k < 4; ++k) {
+        lists[k] = make<QComboBox>(page, QLatin1String(prefix) + QLatin1String(parts[k]), left + k * 1400, top, 1200, 315);
+        lists[k]->addItems(items[k]);
+    }
+    return lists;
+}
+
 void createUserCodePage(Controls &c)
 {
     QWidget *p = c.Frame8;
@@ -38,6 +56,11 @@ void createUserCodePage(Controls &c)
     const int ports[] = {7, 10, 11, 12};
     for (int k = 0; k < 4; ++k)
         label2(c, p, ports[k], 120 + k * 1400, 1150, 1200);
+    const PortLists lists = portLists(p, 120, 1450, "cobUserCode", kUserCodeBauds);
+    c.cobUserCodeBaud = lists[0];
+    c.cobUserCodeParity = lists[1];
+    c.cobUserCodeDataBits = lists[2];
+    c.cobUserCodeStopBits = lists[3];
     c.cekReloadFileWhileFileChange1 = make<QCheckBox>(p, "cekReloadFileWhileFileChange1", 120, 2150, 5550, 300);
     c.comHelp[0] = make<QPushButton>(p, indexed("comHelp", 0), 4300, 2700, 1200, 400);
 }
@@ -110,6 +133,11 @@ void createIspDemoPage(Controls &c)
     const int ports[] = {31, 32, 33, 34};
     for (int k = 0; k < 4; ++k)
         label2(c, p, ports[k], 120 + k * 1400, 650, 1200);
+    const PortLists download = portLists(p, 120, 950, "cob_DEMO_DownLoad_", kDemoBauds);
+    c.cob_DEMO_DownLoad_Baud = download[0];
+    c.cob_DEMO_DownLoad_Parity = download[1];
+    c.cob_DEMO_DownLoad_DataBits = download[2];
+    c.cob_DEMO_DownLoad_StopBits = download[3];
     label2(c, p, 24, 120, 1350, 5000);
     c.che_Demo_DownLoad = make<QCheckBox>(p, "che_Demo_DownLoad", 120, 1650, 3200, 300);
     c.comb_WDT = make<QComboBox>(p, "comb_WDT", 4400, 1630, 1000, 330);
@@ -118,6 +146,15 @@ void createIspDemoPage(Controls &c)
             c.comb_WDT->addItem(QStringLiteral("P%1.%2").arg(port).arg(bit));
     c.comb_WDT->setCurrentIndex(-1);
     label2(c, p, 5, 120, 2000, 1400);
+    // The user command's port: four narrower lists right of its label.
+    const PortLists user = portLists(p, 0, 1970, "cob_DEMO_UserCode_", kDemoBauds);
+    const double userLeft[] = {1550, 2600, 3550, 4450}, userWidth[] = {1000, 900, 850, 800};
+    for (int k = 0; k < 4; ++k)
+        place(user[k], userLeft[k], 1970, userWidth[k], 315);
+    c.cob_DEMO_UserCode_Baud = user[0];
+    c.cob_DEMO_UserCode_Parity = user[1];
+    c.cob_DEMO_UserCode_DataBits = user[2];
+    c.cob_DEMO_UserCode_StopBits = user[3];
     label2(c, p, 23, 120, 2330, 1400);
     c.com_Demo_DownLoad = make<QPushButton>(p, "com_Demo_DownLoad", 120, 2800, 1600, 450);
     c.com_Demo_Re_DownLoad = make<QPushButton>(p, "com_Demo_Re_DownLoad", 1850, 2800, 1600, 450);

@@ -1,4 +1,5 @@
 #include "app/MainSettings.h"
+#include "debug/Debug.h"
 #include "devices/Devices.h"
 
 #include "app/SettingsRules.h"
@@ -125,7 +126,6 @@ void MainSettings::load_main_settings()
 void MainSettings::save_main_settings()
 {
     Controls &c = f.c;
-    const ShellHooks &h = f.app.hooks;
     auto index = [](const QComboBox *box) { return QString::number(box->currentIndex()); };
 
     // The model in use, whether or not the tree holds it.
@@ -137,9 +137,11 @@ void MainSettings::save_main_settings()
     put("COM_port", index(c.combCommPort));
     put("BaudMin", index(c.cobBaudMin));
     f.sub.devices->show_ISP_range();
-    ShellHooks::call(h.save_user_code_port_settings);
-    ShellHooks::call(h.save_ISP_demo_port_settings);
-    ShellHooks::call(h.save_terminal_settings);
+    if (Debug *d = f.sub.debug) {
+        d->save_user_code_port_settings();
+        d->save_ISP_demo_port_settings();
+        d->save_terminal_settings();
+    }
     put("BeepYesNo", vb::CStrBool(vb::fromBool(c.optBeepYes->isChecked())));
     put("Dalay_ReDownLoad", index(c.comDalay_ReDownLoad));
     put("Write_OK_Count", c.txtWrite_OK_Count->text().trimmed());

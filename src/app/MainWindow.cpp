@@ -12,6 +12,7 @@
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"
+#include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
@@ -49,12 +50,16 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_form.sub.devices = m_devices;
     m_form.sub.buffers = m_buffers;
     m_form.sub.link = m_link;
+    m_debug = new Debug(m_form, this);
+    m_form.sub.debug = m_debug;
     createSubsystems();
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
     m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
     wireEvents();
     wireBufferEvents();
+    m_debug->wireControls();
+    m_debug->connectLink(*m_link);
     m_buffers->startUp();
     m_shell->Form_Load();
 }

@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "debug/Debug.h"
 #include "app/Twips.h"
 #include "app/UiModeTable.h"
 #include "app/Captions.h"
@@ -144,10 +145,16 @@ void Shell::Form_Load()
     f.c.cobBaudMax->setCurrentIndex(0);
     f.buffers.Buffer_Edit_Confirmed = vb::False;
 
+    if (f.sub.debug)
+        f.sub.debug->loadPortSettings();
+
     // Text1 only takes the focus last (tab index 999).
     f.c.comWDT_Prescalar->setCurrentIndex(7);
 
     f.c.ImgSplitter->move(Twips::toPixels(4360, screenDpi(m_window)), f.c.ImgSplitter->y());
+
+    if (f.sub.debug)
+        f.sub.debug->labelLists();
 
     f.debug.Ring_Read_Index = 0;
     f.debug.Ring_Write_Index = 0;

@@ -1,4 +1,5 @@
 #include "app/SplitterShrink.h"
+#include "debug/Debug.h"
 #include "devices/Devices.h"
 
 #include "app/FormLayout.h"
@@ -45,7 +46,8 @@ void SplitterShrink::ImgSplitter_MouseUp()
 {
     Controls &c = f.c;
     WidgetTwips::setLeft(c.ImgSplitter, WidgetTwips::rectOf(c.picSplitter).Left);
-    ShellHooks::call(f.app.hooks.lay_out_debug_area);
+    if (f.sub.debug)
+        f.sub.debug->lay_out_debug_area();
     c.picSplitter->hide();
     f.app.Splitter_Dragging = vb::False;
 }

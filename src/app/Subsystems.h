@@ -4,6 +4,7 @@
 
 class Buffers;
 class Captions;
+class Debug;
 class Devices;
 class FormLayout;
 class IspEngine;
@@ -22,4 +23,5 @@ struct Subsystems {
     Buffers *buffers = nullptr;
     Link *link = nullptr;
     IspEngine *isp = nullptr;
+    Debug *debug = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/TabStrips.h"
 
+#include "debug/Debug.h"
 #include "app/FormLayout.h"
 #include "app/LayoutGeometry.h"
 #include "app/WidgetTwips.h"
@@ -103,5 +104,6 @@ void TabStrips::TabStrip2_Click()
     m_shown2 = position;
     // The debug page lays itself out from the panel width.
     if (position == 2)
-        ShellHooks::call(f.app.hooks.lay_out_debug_area);
+        if (f.sub.debug)
+            f.sub.debug->lay_out_debug_area();
 }

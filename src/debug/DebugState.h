@@ -16,4 +16,6 @@ struct DebugState {
     std::array<std::uint8_t, kTerminalRingSlots + 1> Terminal_Ring{};
     vb::Long Terminal_Receive_Count = 0;
     vb::Integer Debug_Retry_Count = 0;
+    vb::Long Terminal_Send_Count = 0;  // what the port accepted from the terminal
+    vb::Integer Spread_Send_Index = 0; // where the next round-robin search starts, 0 to 24
 };

@@ -24,6 +24,9 @@ inline constexpr std::uint8_t Cmd_Close_Session      = 0x82;
 
 // To the SFR monitor after a good monitor frame (send_monitor_command)
 inline constexpr std::uint8_t Cmd_Monitor_P          = 0x50;
+// To the SFR monitor: the retry tick asks again; the continue button lets the target run on
+inline constexpr std::uint8_t Cmd_Monitor_R          = 0x52;
+inline constexpr std::uint8_t Cmd_Monitor_T          = 0x54;
 // clang-format on
 
 } // namespace Commands

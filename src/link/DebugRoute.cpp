@@ -106,9 +106,11 @@ RxResult feed(LinkState &s, DebugState &d, QByteArrayView chunk, bool monitorRep
                     s.Sync_Byte2_Found = vb::False;
                     r.frames.push_back(ReceiveBuffer::bytes(s, 0, L).toByteArray());
                     // The list reads the buffer by fixed indexes whatever the frame's length
-                    // (the RAM list up to index 271): it gets all of it.
-                    r.actions.push_back({RxAction::RefreshMonitorList, b[3],
-                                         ReceiveBuffer::bytes(s, 0, kReceiveBufferSize).toByteArray()});
+                    // (the RAM list up to index 271): it gets all of it. A type with no list
+                    // (4 and up) is acknowledged and shown nowhere.
+                    if (b[3] <= 3)
+                        r.actions.push_back({RxAction::RefreshMonitorList, b[3],
+                                             ReceiveBuffer::bytes(s, 0, kReceiveBufferSize).toByteArray()});
                     s.Receive_Count = 0;
                     if (!monitorReplyDisabled)
                         act(RxAction::SendMonitorCommand, Commands::Cmd_Monitor_P);

@@ -1,5 +1,6 @@
 // The receive event and its routes.
 
+#include "debug/Debug.h"
 #include "link/DebugRoute.h"
 #include "link/DemoRoute.h"
 #include "link/IspRoute.h"
@@ -57,11 +58,15 @@ void Link::perform(const RxAction &a)
         setTimer(f.c.TimerDebugDisplay, true);
         break;
     case RxAction::RefreshMonitorList:
-        if (m_seams.refreshMonitorList)
+        if (f.sub.debug)
+            f.sub.debug->refreshMonitorList(a.value, a.frame);
+        else if (m_seams.refreshMonitorList)
             m_seams.refreshMonitorList(a.value, a.frame);
         break;
     case RxAction::SendMonitorCommand:
-        if (m_seams.send_monitor_command)
+        if (f.sub.debug)
+            f.sub.debug->send_monitor_command(static_cast<vb::Integer>(a.value));
+        else if (m_seams.send_monitor_command)
             m_seams.send_monitor_command(a.value);
         break;
     }

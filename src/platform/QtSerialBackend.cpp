@@ -30,6 +30,7 @@ bool QtSerialBackend::open(const QString &device, const LineSettings &settings, 
     m_device = device;
     m_settings = settings;
     m_port.setPortName(device);
+    // Settings given before the open are applied by it: a format the device refuses fails the open.
     configure(settings);
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (reason)

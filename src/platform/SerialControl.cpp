@@ -18,30 +18,35 @@ SerialControl::~SerialControl()
         m_backend->close();
 }
 
-std::optional<LineSettings> SerialControl::parseSettings(const QString &text)
+std::optional<LineSettings> SerialControl::parseSettings(const QString &text, QString *reason)
 {
+    auto refuse = [&](const QString &why) -> std::optional<LineSettings> {
+        if (reason)
+            *reason = QStringLiteral("settings \"%1\": %2").arg(text, why);
+        return std::nullopt;
+    };
     QStringList parts = text.split(u',');
     if (parts.size() != 4)
-        return std::nullopt;
+        return refuse(QStringLiteral("expected baud,parity,data bits,stop bits"));
     bool ok = false;
     LineSettings s;
     s.baud = parts[0].trimmed().toInt(&ok);
     if (!ok || s.baud <= 0)
-        return std::nullopt;
+        return refuse(QStringLiteral("invalid baud rate"));
     QString p = parts[1].trimmed().toLower();
     if (p != u"n" && p != u"e" && p != u"o")
-        return std::nullopt;
+        return refuse(QStringLiteral("invalid parity"));
     s.parity = p[0].toLatin1();
     s.dataBits = parts[2].trimmed().toInt(&ok);
     if (!ok || s.dataBits < 5 || s.dataBits > 8)
-        return std::nullopt;
+        return refuse(QStringLiteral("%1 data bits are not supported (5 to 8)").arg(parts[2].trimmed()));
     QString stop = parts[3].trimmed();
     if (stop == u"1")
         s.stopBits = 1;
     else if (stop == u"2")
         s.stopBits = 2;
     else
-        return std::nullopt;
+        return refuse(QStringLiteral("%1 stop bits are not supported (1 or 2)").arg(stop));
     return s;
 }
 
@@ -57,18 +62,20 @@ SerialControl::OpenError SerialControl::setCommPort(int port)
 
 SerialControl::OpenError SerialControl::setSettings(const QString &settings)
 {
-    auto parsed = parseSettings(settings);
-    if (!parsed)
+    QString reason;
+    auto parsed = parseSettings(settings, &reason);
+    if (!parsed) {
+        m_lastError = reason;
         return OpenError::BadSettings;
+    }
+    if (PortOpen() && !m_backend->applySettings(*parsed, &reason)) {
+        // The device refused the new format: it is not left running at the old one.
+        m_backend->close();
+        m_lastError = reason;
+        return OpenError::BadSettings;
+    }
     m_settings = settings;
     m_line = *parsed;
-    if (PortOpen()) {
-        QString reason;
-        if (!m_backend->applySettings(m_line, &reason)) {
-            m_lastError = reason;
-            return OpenError::BadSettings;
-        }
-    }
     return OpenError::None;
 }
 

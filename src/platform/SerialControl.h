@@ -24,7 +24,10 @@ public:
     OpenError setCommPort(int port);
 
     QString Settings() const { return m_settings; }
-    // Parses "baud,p,d,s"; applied at once when the port is open. BadSettings for unparsable text.
+    // Parses "baud,p,d,s"; applied at once when the port is open. BadSettings for a text or a
+    // line format the port cannot take (4 data bits, 1.5 stop bits, a baud the device refuses),
+    // with the reason in lastErrorText(); the settings stay as they were, and an open port that
+    // refuses the new format is closed rather than left at the old one.
     OpenError setSettings(const QString &settings);
 
     bool PortOpen() const;
@@ -43,7 +46,7 @@ public:
     QByteArray Input();
     qint64 Output(const QByteArray &bytes);
 
-    static std::optional<LineSettings> parseSettings(const QString &text);
+    static std::optional<LineSettings> parseSettings(const QString &text, QString *reason = nullptr);
 
 signals:
     // Bytes arrived (the receive event).

@@ -20,11 +20,14 @@ void TextBox::setText(const QString &text)
 
 void TextBox::appendText(const QString &more)
 {
-    // A CR LF split across two appends is rare (the log always adds CR LF and the line together).
+    // A CR LF split across two appends is one line break: the CR already broke the line.
+    QString add = shown(more);
+    if (m_text.endsWith(u'\r') && more.startsWith(u'\n'))
+        add.remove(0, 1);
     m_text += more;
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    c.insertText(shown(more));
+    c.insertText(add);
 }
 
 // Every line break of the text is CR LF: a shown position lies behind one more character in the

@@ -333,13 +333,16 @@ TEST_P(MonitorFrames, ComeOutWholeHoweverTheReadsFall)
             f.feed(r);
         SCOPED_TRACE(describe(reads));
         auto refreshes = f.refreshes();
-        ASSERT_EQ(refreshes.size(), 1u);
-        EXPECT_EQ(refreshes[0].value, c.type);
-        // The list gets the whole buffer, index 0 cleared before it reads it.
-        const QByteArray body = wire.mid(wire.indexOf(char(0xAA)) + 1);
-        ASSERT_EQ(refreshes[0].frame.size(), kReceiveBufferSize);
-        EXPECT_EQ(refreshes[0].frame[0], 0);
-        EXPECT_EQ(refreshes[0].frame.mid(1, body.size()), body);
+        // A type with no list (4 and up) is taken and refreshes nothing.
+        ASSERT_EQ(refreshes.size(), c.type <= 3 ? 1u : 0u);
+        if (!refreshes.empty()) {
+            EXPECT_EQ(refreshes[0].value, c.type);
+            // The list gets the whole buffer, index 0 cleared before it reads it.
+            const QByteArray body = wire.mid(wire.indexOf(char(0xAA)) + 1);
+            ASSERT_EQ(refreshes[0].frame.size(), kReceiveBufferSize);
+            EXPECT_EQ(refreshes[0].frame[0], 0);
+            EXPECT_EQ(refreshes[0].frame.mid(1, body.size()), body);
+        }
         EXPECT_EQ(f.s.Receive_Count, 0);
         EXPECT_FALSE(f.s.Sync_Byte1_Found);
         // Every byte reached the terminal's ring, in order.
