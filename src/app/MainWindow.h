@@ -34,11 +34,8 @@ public:
     Devices &devices() { return *m_devices; }
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
-<<<<<<< HEAD
     IspEngine &isp() { return *m_isp; }
-=======
     Debug &debug() { return *m_debug; }
->>>>>>> debug-assistant
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -64,11 +61,8 @@ private:
     Devices *m_devices = nullptr;
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
-<<<<<<< HEAD
     IspEngine *m_isp = nullptr;
-=======
     Debug *m_debug = nullptr;
->>>>>>> debug-assistant
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;
