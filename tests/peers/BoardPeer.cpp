@@ -144,17 +144,7 @@ void BoardPeer::handle(const QByteArray &command)
 
 void BoardPeer::answer(int code, quint8 replyCode, const QByteArray &data, int delayMs)
 {
-    const int occurrence = ++m_occurrences[code];
-    const Fault *fault = nullptr;
-    for (auto &a : m_faults) {
-        if (a.fault.command != code || occurrence < a.fault.occurrence)
-            continue;
-        if (a.fault.times >= 0 && a.seen >= a.fault.times)
-            continue;
-        ++a.seen;
-        fault = &a.fault;
-        break;
-    }
+    const Fault *fault = m_faults.next(code);
     QByteArray reply = PeerFrames::ispReply(replyCode, data, PeerFrames::Check::Crc16);
     if (fault) {
         switch (fault->kind) {

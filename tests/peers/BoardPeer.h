@@ -26,6 +26,7 @@
 // (`code` in byte 3), Short (a good reply cut to its code byte), or Vanish (the port goes away).
 
 #include "peers/BytePacer.h"
+#include "peers/FaultSchedule.h"
 #include "peers/PeerTransport.h"
 
 #include <QByteArray>
@@ -72,7 +73,7 @@ public:
 
     Config &config() { return m_config; }
     void setPaced(bool paced);
-    void addFault(const Fault &f) { m_faults.push_back({f, 0}); }
+    void addFault(const Fault &f) { m_faults.add(f); }
 
     // What the board keeps (0x10000 bytes, 0x00 at power-up) and its 24C512 (0x10000 bytes).
     const QByteArray &memory() const { return m_memory; }
@@ -104,12 +105,7 @@ private:
     int m_wakeBytes = 0;
     int m_erases = 0;
     bool m_vanished = false;
-    struct Armed {
-        Fault fault;
-        int seen;
-    };
-    std::vector<Armed> m_faults;
-    std::map<int, int> m_occurrences;
+    FaultSchedule<Fault> m_faults;
     std::vector<CommandRecord> m_commands;
     std::vector<BlockRecord> m_blocks;
 };

@@ -84,15 +84,9 @@ void DemoPeer::handle(const QByteArray &command)
 
 void DemoPeer::answer(int code, const QByteArray &body)
 {
-    const int occurrence = ++m_occurrences[code];
-    for (auto &a : m_faults) {
-        if (a.fault.command != code || occurrence < a.fault.occurrence)
-            continue;
-        if (a.fault.times >= 0 && a.seen >= a.fault.times)
-            continue;
-        ++a.seen;
+    if (const Fault *fault = m_faults.next(code)) {
         QByteArray reply = PeerFrames::demoReply(body);
-        switch (a.fault.kind) {
+        switch (fault->kind) {
         case Fault::Silent:
             return;
         case Fault::Vanish:

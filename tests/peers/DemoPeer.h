@@ -21,6 +21,7 @@
 // MISBEHAVIOUR  addFault({.kind = DemoPeer::Fault::Silent, .command = 0xB4, .occurrence = 3}):
 // Silent, BadSum, DropByte, WrongSum (a block answer with another sum), Vanish.
 
+#include "peers/FaultSchedule.h"
 #include "peers/PeerTransport.h"
 
 #include <QByteArray>
@@ -53,7 +54,7 @@ public:
     explicit DemoPeer(PeerTransport &transport, QObject *parent = nullptr);
 
     Config &config() { return m_config; }
-    void addFault(const Fault &f) { m_faults.push_back({f, 0}); }
+    void addFault(const Fault &f) { m_faults.add(f); }
 
     // Every chip's memory (0x10000 bytes, 0x00 before its erase); the last is the current one.
     const std::vector<QByteArray> &chips() const { return m_chips; }
@@ -77,11 +78,6 @@ private:
     bool m_finished = false;
     int m_connects = 0;
     bool m_vanished = false;
-    struct Armed {
-        Fault fault;
-        int seen;
-    };
-    std::vector<Armed> m_faults;
-    std::map<int, int> m_occurrences;
+    FaultSchedule<Fault> m_faults;
     std::vector<CommandRecord> m_commands;
 };
