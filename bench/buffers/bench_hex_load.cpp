@@ -1,5 +1,6 @@
 // Loading a HEX file that fills 64 KB into the code buffer (file read, whole-file parse, store and
-// range check), side by side with srec_cat converting the same file to binary.
+// range check), side by side with srec_cat converting the same file to binary; and refusing files
+// of one 4 MB line (file read, parse and the message that quotes the line).
 
 #include "buffers/FileLoad.h"
 
@@ -73,8 +74,43 @@ int main(int argc, char **argv)
             return 2;
     }
 
-    const QString srec = QStandardPaths::findExecutable("srec_cat");
     std::printf("load 64 KB HEX (ours):     median %.3f ms over %zu runs\n", medianMs(ours), ours.size());
+
+    struct OneLine {
+        const char *name;
+        QByteArray content;
+    };
+    const OneLine oneLines[] = {
+        {"record type FF", ":" + QByteArray(4 << 20, 'F')},
+        {"no data record", QByteArray(4 << 20, 'F')},
+        {"bad check sum", ":" + QByteArray(4 << 20, '0') + "01"},
+    };
+    for (const auto &c : oneLines) {
+        const QString path = dir.filePath("one-line.hex");
+        {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(c.content);
+        }
+        std::vector<double> runs;
+        for (int i = 0; i < 20; ++i) {
+            auto t0 = Clock::now();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray content = f.readAll();
+            FileRecord rec = FileRecords::makeCodeRecord();
+            auto parsed = FileLoad::parse(content, FileKind::ofFile(path, content), rec);
+            QString message = FileLoad::refusalText(parsed, path, 0);
+            for (const LineQuote &q : parsed.hex.image.badChecksumLines)
+                message += LoadCheck::badChecksumText(q, 0);
+            runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            if (message.isEmpty() || message.size() > 400)
+                return 3;
+        }
+        std::printf("4 MB one-line file, %-15s median %.3f ms over %zu runs\n", c.name, medianMs(runs), runs.size());
+    }
+
+    const QString srec = QStandardPaths::findExecutable("srec_cat");
     if (srec.isEmpty()) {
         std::printf("srec_cat not found: no comparison\n");
         return 0;

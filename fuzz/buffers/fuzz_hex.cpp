@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         rec.Load_Offset = static_cast<vb::Long>(data[1]) << 8;
         const auto kind = FileKind::ofFile(QStringLiteral("fuzz.bin"), text);
         const auto parsed = FileLoad::parse(text, kind == FileKind::Kind::Bin ? kind : FileKind::Kind::Hex, rec);
-        if (parsed.hex.error != HexReader::Error::None) {
-            (void)HexReader::errorText(parsed.hex, 0);
+        if (!FileLoad::refusalText(parsed, QStringLiteral("fuzz.bin"), data[1] & 1).isEmpty())
             continue;
-        }
+        for (const LineQuote &q : parsed.hex.image.badChecksumLines)
+            (void)LoadCheck::badChecksumText(q, 0);
         const auto r = FileLoad::place(rec, parsed, m, data[1] & 1);
         (void)r;
         (void)FileRecords::checkSumText(rec.Check_Sum);

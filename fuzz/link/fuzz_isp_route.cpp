@@ -3,6 +3,7 @@
 
 #include "FuzzReads.h"
 #include "link/Checksums.h"
+#include "link/CommandFrame.h"
 #include "link/IspRoute.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -20,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QByteArray &frame : r.frames) {
             const int L = static_cast<uint8_t>(frame[2]);
             fuzzreads::require(frame.size() == L && L >= 3 && frame[0] == 0x68 && static_cast<uint8_t>(frame[L - 1]) == 0x16);
+            // A reader of the reply gets its bytes before the check, out of the whole buffer.
+            const auto check = CommandFrame::genericCheck(s.CRC_Frame_Mode, sum16);
+            const QByteArrayView body = IspRoute::replyBeforeCheck(
+                QByteArrayView(reinterpret_cast<const char *>(s.Receive_Buffer.data()), kReceiveBufferSize), L, check);
+            fuzzreads::require(body.size() == L - 1 - CommandFrame::checkSize(check) && body == QByteArrayView(frame).first(body.size()));
             if (s.CRC_Frame_Mode) {
                 auto crc = Checksums::compute_CRC16(frame, 0, L - 3);
                 fuzzreads::require(crc[0] == static_cast<uint8_t>(frame[L - 3]) && crc[1] == static_cast<uint8_t>(frame[L - 2]));

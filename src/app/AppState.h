@@ -25,6 +25,8 @@ struct AppState {
     int Wait_Depth = 0;
     bool Unload_Pending = false;
     std::function<void()> On_Waits_Done;
+    // Run as each wait begins, at its depth (set by the link while a receive event pauses).
+    std::function<void()> On_Wait_Begins;
 
     // Procedures of other subsystems that the shell calls.
     ShellHooks hooks;

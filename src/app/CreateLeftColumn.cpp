@@ -53,9 +53,16 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.txtFileCheckSum = make<QLineEdit>(c.Frame5, "txtFileCheckSum", 2950, 270, 1150, 315);
     c.cheClearAP_Buffer = make<QCheckBox>(c.Frame5, "cheClearAP_Buffer", 120, 630, 2400, 300);
     c.comLoadFile = make<QPushButton>(c.Frame5, "comLoadFile", 2550, 600, 2900, 360);
-    c.cheClearDataBuffer = make<QCheckBox>(c.Frame5, "cheClearDataBuffer", 120, 990, 2400, 300);
-    c.txtDataFileStart = make<QLineEdit>(c.Frame5, "txtDataFileStart", 2550, 975, 700, 315);
-    c.txtDataFileCheckSum = make<QLineEdit>(c.Frame5, "txtDataFileCheckSum", 3300, 975, 900, 315);
+    c.cheClearDataBuffer = make<QCheckBox>(c.Frame5, "cheClearDataBuffer", 120, 990, 2200, 300);
+    c.txtDataFileStart = make<QLineEdit>(c.Frame5, "txtDataFileStart", 2350, 975, 700, 315);
+    c.txtDataFileCheckSum = make<QLineEdit>(c.Frame5, "txtDataFileCheckSum", 3100, 975, 1100, 315);
+    // A sum set by the program shows from its start: a line box scrolls to the caret, which
+    // setting a text puts behind the trailing blanks. The operator's own typing is left alone.
+    for (QLineEdit *box : {c.txtFileCheckSum, c.txtDataFileCheckSum})
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+        });
     c.comLoadDataFile = make<QPushButton>(c.Frame5, "comLoadDataFile", 4250, 960, 1200, 360);
 
     // Step 3: port and baud limits.
@@ -63,8 +70,9 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.combCommPort = make<QComboBox>(c.Frame3, "combCommPort", 120, 260, 1000, 330);
     for (int i = 1; i <= 16; ++i)
         c.combCommPort->addItem(QStringLiteral("COM%1").arg(i));
-    c.LabMaxBaud[0] = make<QLabel>(c.Frame3, indexed("LabMaxBaud", 0), 1300, 300, 1100, 255);
-    c.cobBaudMax = make<QComboBox>(c.Frame3, "cobBaudMax", 2400, 260, 1100, 330);
+    // The port lamp stands between the port list and this caption (1170 to 1350).
+    c.LabMaxBaud[0] = make<QLabel>(c.Frame3, indexed("LabMaxBaud", 0), 1420, 300, 1030, 255);
+    c.cobBaudMax = make<QComboBox>(c.Frame3, "cobBaudMax", 2450, 260, 1100, 330);
     c.cobBaudMax->addItems({"115200", "57600", "38400", "28800", "19200", "14400", "12800", "11520", "9600", "4800",
                             "2400", "1200"});
     c.LabMaxBaud[1] = make<QLabel>(c.Frame3, indexed("LabMaxBaud", 1), 120, 660, 4250, 255);

@@ -11,8 +11,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
+#include <QtMath>
 
 using Layout::TwipRect;
 using WidgetTwips::place;
@@ -31,6 +35,42 @@ void placeTop(QWidget *w, double top)
 {
     if (w)
         WidgetTwips::setTop(w, top);
+}
+
+// Pixels from a line box's left edge to its text: its frame and text margins, and the two pixels
+// a QLineEdit keeps between its contents and the text.
+int textInset(const QLineEdit *box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        opt.state |= QStyle::State_ReadOnly;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    return contents.left() + box->textMargins().left() + 2;
+}
+
+// A view's header over its columns at any size of the view: in the view's font, the address
+// caption starting over the address and the column numbers over the byte columns, each box as
+// wide as its text. A view line is a blank, six address digits, three blanks, then the bytes.
+void alignHeader(const HexViewBox *view, QLineEdit *address, QLineEdit *columns)
+{
+    const QFont font = view->font();
+    const QFontMetricsF fm(font);
+    const qreal textLeft = view->x() + view->frameWidth() + view->document()->documentMargin();
+    auto over = [&](QLineEdit *box, int column) {
+        box->setFont(font);
+        const int inset = textInset(box);
+        const int x = qRound(textLeft + fm.horizontalAdvance(QString(column, u'0'))) - inset;
+        const int w = qCeil(fm.horizontalAdvance(box->text())) + 2 * inset + 1;
+        box->setGeometry(x, box->y(), w, box->height());
+        box->setCursorPosition(0);
+    };
+    over(address, 1);
+    over(columns, 10);
 }
 
 } // namespace
@@ -125,10 +165,7 @@ void FormLayout::apply_tab_area(const Layout::TabArea &a)
         place(c.txtBufferAddress[view * 2 + 1], a.txtBufferAddress1);
         HexViewBox *front = view == 0 ? c.txtBuffer2 : c.tetDataFlash2;
         front->fitFont(); // a hidden page gets its resize event only when shown
-        const QFont viewFont = front->font();
-        c.txtBufferAddress[view * 2]->setFont(viewFont);
-        c.txtBufferAddress[view * 2 + 1]->setFont(viewFont);
-        c.txtBufferAddress[view * 2 + 1]->setCursorPosition(0);
+        alignHeader(front, c.txtBufferAddress[view * 2], c.txtBufferAddress[view * 2 + 1]);
         TwipRect v = a.vscFile0;
         v.Width = WidgetTwips::rectOf(c.vscFile[view]).Width;
         place(c.vscFile[view], v);

@@ -2,6 +2,7 @@
 #include "debug/Debug.h"
 #include "devices/Devices.h"
 
+#include "app/ListSetting.h"
 #include "app/SettingsRules.h"
 #include "app/WidgetTwips.h"
 #include "platform/SettingsStore.h"
@@ -30,13 +31,6 @@ void put(const char *key, const QString &value)
     SettingsStore::SaveSetting(kApp, kSettings, QString::fromUtf8(key), value);
 }
 
-// Sets a list index when the list takes it; any other index leaves the list as it was.
-void setIndex(QComboBox *box, std::optional<int> index)
-{
-    if (index && SettingsRules::index_fits(*index, box->count()))
-        box->setCurrentIndex(*index);
-}
-
 // A pair of option buttons from a stored Boolean: True selects the first, False the second; a
 // text that does not read leaves the pair, and then a pair without its first selected gets the
 // second.
@@ -47,6 +41,13 @@ void setPair(const std::array<QRadioButton *, 2> &pair, const QString &text)
     if (!pair[0]->isChecked())
         pair[1]->setChecked(true);
 }
+
+// The default item of each list key.
+constexpr int kComPortDefault = 0; // "COM1"
+constexpr int kBaudMinDefault = 2; // "2400"
+constexpr int kDelayDefault = 4;   // "5" seconds
+constexpr int k485PinDefault = 0;  // "P1.0"
+constexpr int kWdtPinDefault = 1;  // "P1.1"
 
 } // namespace
 
@@ -97,17 +98,16 @@ void MainSettings::load_main_settings()
 
     // "FilePath" is read by the file dialogs themselves.
 
-    setIndex(c.combCommPort, leading_number_index(get("COM_port", QStringLiteral("0"))));
-    if (c.combCommPort->currentIndex() < 0)
-        c.combCommPort->setCurrentIndex(0);
-    setIndex(c.cobBaudMin, leading_number_index(get("BaudMin", QStringLiteral("2"))));
+    // A stored list index the list does not have selects the key's default item.
+    ListSetting::load(c.combCommPort, "COM_port", kComPortDefault, ListSetting::Read::LeadingNumber);
+    ListSetting::load(c.cobBaudMin, "BaudMin", kBaudMinDefault, ListSetting::Read::LeadingNumber);
 
     if (get("BeepYesNo", QStringLiteral("True")) == QLatin1String("True"))
         c.optBeepYes->setChecked(true);
     else
         c.optBeepNo->setChecked(true);
 
-    setIndex(c.comDalay_ReDownLoad, integer_index(get("Dalay_ReDownLoad", QStringLiteral("4"))));
+    ListSetting::load(c.comDalay_ReDownLoad, "Dalay_ReDownLoad", kDelayDefault);
     if (c.comb_WDT->currentText().isEmpty())
         c.comb_WDT->setCurrentIndex(0);
     c.txtWrite_OK_Count->setText(get("Write_OK_Count", QStringLiteral("0")));
@@ -116,17 +116,16 @@ void MainSettings::load_main_settings()
     // that goes with it; Qt raises no such click for a change made by program, so it is called.
     setPair(c.opt_485_pin, get("pin_for_485", QStringLiteral("1")));
     ShellHooks::call(h.opt_485_pin_Click, 0);
-    setIndex(c.comb_485_pin, integer_index(get("pin_address_for_485", QStringLiteral("0"))));
+    ListSetting::load(c.comb_485_pin, "pin_address_for_485", k485PinDefault);
     setPair(c.opt_485_logic, get("logic_of_control_485", QStringLiteral("1")));
     setPair(c.opt_External_WDT, get("pin_External_WDT", QStringLiteral("1")));
     ShellHooks::call(h.opt_External_WDT_Click, 0);
-    setIndex(c.comb_External_WDT, integer_index(get("pin_address_External_WDT", QStringLiteral("1"))));
+    ListSetting::load(c.comb_External_WDT, "pin_address_External_WDT", kWdtPinDefault);
 }
 
 void MainSettings::save_main_settings()
 {
     Controls &c = f.c;
-    auto index = [](const QComboBox *box) { return QString::number(box->currentIndex()); };
 
     // The model in use, whether or not the tree holds it.
     const QString model = c.txtDevice->text().trimmed();
@@ -134,8 +133,8 @@ void MainSettings::save_main_settings()
     put("安全锁", QString::number(SettingsRules::encode_safety_lock(c.Option0[0]->isChecked(), c.Option1[0]->isChecked(),
                                                                   c.Option2[0]->isChecked())));
     put("fillbyte", QStringLiteral("00"));
-    put("COM_port", index(c.combCommPort));
-    put("BaudMin", index(c.cobBaudMin));
+    ListSetting::save(c.combCommPort, "COM_port", kComPortDefault);
+    ListSetting::save(c.cobBaudMin, "BaudMin", kBaudMinDefault);
     f.sub.devices->show_ISP_range();
     if (Debug *d = f.sub.debug) {
         d->save_user_code_port_settings();
@@ -143,14 +142,15 @@ void MainSettings::save_main_settings()
         d->save_terminal_settings();
     }
     put("BeepYesNo", vb::CStrBool(vb::fromBool(c.optBeepYes->isChecked())));
-    put("Dalay_ReDownLoad", index(c.comDalay_ReDownLoad));
+    ListSetting::save(c.comDalay_ReDownLoad, "Dalay_ReDownLoad", kDelayDefault);
     put("Write_OK_Count", c.txtWrite_OK_Count->text().trimmed());
     put("pin_for_485", vb::CStrBool(vb::fromBool(c.opt_485_pin[0]->isChecked())));
-    put("pin_address_for_485", index(c.comb_485_pin));
+    ListSetting::save(c.comb_485_pin, "pin_address_for_485", k485PinDefault);
     put("logic_of_control_485", vb::CStrBool(vb::fromBool(c.opt_485_logic[0]->isChecked())));
     put("pin_External_WDT", vb::CStrBool(vb::fromBool(c.opt_External_WDT[0]->isChecked())));
-    put("pin_address_External_WDT", index(c.comb_External_WDT));
-    put("WDT_Prescalar", index(c.comWDT_Prescalar));
+    ListSetting::save(c.comb_External_WDT, "pin_address_External_WDT", kWdtPinDefault);
+    // Never read: start-up selects the last item whatever was stored.
+    ListSetting::save(c.comWDT_Prescalar, "WDT_Prescalar", c.comWDT_Prescalar->count() - 1);
     emit saved();
 }
 

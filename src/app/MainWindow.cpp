@@ -106,8 +106,8 @@ void MainWindow::createLinkControls()
     using namespace ControlFactory;
     Controls &c = m_form.c;
     // Two lamps at one place beside the port list; the one in front is the one seen.
-    c.imgOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgOpen_sys"), 1140, 330, 180, 180);
-    c.imgNotOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgNotOpen_sys"), 1140, 330, 180, 180);
+    c.imgOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgOpen_sys"), 1170, 330, 180, 180);
+    c.imgNotOpen_sys = make<QLabel>(c.Frame3, QStringLiteral("imgNotOpen_sys"), 1170, 330, 180, 180);
     c.imgOpen_sys->setStyleSheet(QStringLiteral("background: #20c020; border-radius: 6px;"));
     c.imgNotOpen_sys->setStyleSheet(QStringLiteral("background: #808080; border-radius: 6px;"));
     c.imgNotOpen_sys->raise(); // the port starts closed

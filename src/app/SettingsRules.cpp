@@ -60,4 +60,9 @@ std::optional<int> integer_index(const QString &text)
     return *i;
 }
 
+int list_index_or_default(std::optional<int> stored, int count, int defaultIndex)
+{
+    return stored && *stored >= 0 && *stored < count ? *stored : defaultIndex;
+}
+
 } // namespace SettingsRules

@@ -1,6 +1,7 @@
 #pragma once
 // How the main settings read back from their stored text. Stored values are outside input: a
-// text that does not read gives nullopt, and the load then leaves its control as it was.
+// text that does not read gives nullopt; the load then leaves its control as it was, except a
+// list, which then takes its key's default item.
 
 #include <QString>
 #include <optional>
@@ -23,7 +24,11 @@ std::optional<bool> read_boolean(const QString &text);
 std::optional<int> leading_number_index(const QString &text);
 // A list index read as an integer ("Dalay_ReDownLoad" and the pin lists: no number, no index).
 std::optional<int> integer_index(const QString &text);
-// Whether a list of `count` items takes the index (-1 selects nothing).
-inline bool index_fits(int index, int count) { return index >= -1 && index < count; }
+// The item a list of `count` items shows for a stored index: the index when the list has that
+// item, else the key's default (no stored value leaves a list without a selection, which would
+// then be saved as -1 and lost on every later start).
+int list_index_or_default(std::optional<int> stored, int count, int defaultIndex);
+// The index a saver writes for a list: its selection, or the key's default when none is selected.
+inline int saved_list_index(int current, int defaultIndex) { return current >= 0 ? current : defaultIndex; }
 
 } // namespace SettingsRules

@@ -81,9 +81,19 @@ void Shell::restore_window_geometry()
     float width = read("MainWidth", 12000);
     float height = read("MainHeight", 9045);
     double dpi = screenDpi(m_window);
-    int w = std::max(1, Twips::toPixels(width, dpi));
-    int h = std::max(1, Twips::toPixels(height, dpi));
-    QRect r(Twips::toPixels(left, dpi), Twips::toPixels(top, dpi), w, h);
+    const QPoint at(Twips::toPixels(left, dpi), Twips::toPixels(top, dpi));
+    int w = Twips::toPixels(width, dpi);
+    int h = Twips::toPixels(height, dpi);
+    // A size below the window's minimum or beyond the screen's room (a store written on another
+    // screen, or edited by hand) gives the default size.
+    const QScreen *screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at) : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(w, h);
+    const QSize least = m_window->minimumSize().expandedTo(QSize(1, 1));
+    if (w < least.width() || h < least.height() || w > room.width() || h > room.height()) {
+        w = Twips::toPixels(12000, dpi);
+        h = Twips::toPixels(9045, dpi);
+    }
+    QRect r(at, QSize(w, h));
 
     // A position off every screen is moved back onto the primary screen; the size is kept.
     bool reachable = false;

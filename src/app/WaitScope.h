@@ -7,7 +7,12 @@
 class WaitScope
 {
 public:
-    explicit WaitScope(AppState &app) : m_app(app) { ++m_app.Wait_Depth; }
+    explicit WaitScope(AppState &app) : m_app(app)
+    {
+        ++m_app.Wait_Depth;
+        if (m_app.On_Wait_Begins)
+            m_app.On_Wait_Begins();
+    }
     ~WaitScope()
     {
         if (--m_app.Wait_Depth == 0 && m_app.Unload_Pending && m_app.On_Waits_Done)

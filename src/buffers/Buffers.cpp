@@ -1,6 +1,7 @@
 #include "buffers/Buffers.h"
 
 #include "app/TabStrips.h"
+#include "buffers/CodeFile.h"
 #include "buffers/FileKind.h"
 #include "buffers/FileLoad.h"
 #include "buffers/HexViewBox.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -69,9 +69,14 @@ bool Buffers::loadButton(const QString &kind, FileRecord &rec)
     const QString path = open_file_dialog(kind);
     if (path.isEmpty())
         return false;
-    if (!FileKind::isProject(path))
-        return load_file_into_buffer(path, rec);
-    // A project file: the project page comes up, then the project loader takes the file.
+    if (!FileKind::isProject(path)) {
+        if (!load_file_into_buffer(path, rec))
+            return false;
+        rememberLoadedFile(path, rec);
+        return true;
+    }
+    // A project file: the project page comes up, then the project loader takes the file (and
+    // records its path itself when it loads it).
     {
         const QSignalBlocker block(f.c.TabStrip2);
         const int tab = TabStrips::tab_index(f.c.TabStrip2, QStringLiteral("Batch_quantity"));
@@ -91,17 +96,20 @@ QString Buffers::open_file_dialog(const QString &kind)
     const QString remembered = SettingsStore::GetSetting(kApp, kSettings, key, programFolder());
     const QString title = code ? QStringLiteral("Open file ( *.hex or *.bin )") : QStringLiteral("Open Data file ( *.hex or *.bin )");
     const QString filter = QStringLiteral("(*.hex, *.bin) (*.hex *.bin);;(*.bin) (*.bin);;All Files (*.*) (*)");
-    const QString chosen = Dialogs::getOpenFileName(title, remembered, filter);
-    if (chosen.isEmpty())
-        return QString();
-    f.buffers.File_Path = chosen;
-    if (code) {
-        f.c.Frame7->setTitle(QStringLiteral("File Buffer: ") + chosen);
+    // The chosen path is recorded (File_Path, caption, setting) only when its load succeeds.
+    return Dialogs::getOpenFileName(title, remembered, filter);
+}
+
+void Buffers::rememberLoadedFile(const QString &path, const FileRecord &rec)
+{
+    f.buffers.File_Path = path;
+    if (rec.isCode()) {
+        f.c.Frame7->setTitle(QStringLiteral("File Buffer: ") + path);
+        SettingsStore::SaveSetting(kApp, kSettings, QStringLiteral("FilePath"), path);
     } else {
-        f.c.frmDataFlash->setTitle(QStringLiteral("Data File: ") + chosen);
+        f.c.frmDataFlash->setTitle(QStringLiteral("Data File: ") + path);
+        SettingsStore::SaveSetting(kApp, kSettings, QStringLiteral("DataFilePath"), path);
     }
-    SettingsStore::SaveSetting(kApp, kSettings, key, chosen);
-    return chosen;
 }
 
 void Buffers::read_load_options(FileRecord &rec)
@@ -125,23 +133,19 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
     }
 
     // The whole file is read and checked before the buffer is touched.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Dialogs::MsgBox(QStringLiteral("Can not read the file:") + (em == 0 ? QStringLiteral(" / 无法读取文件:") : QString())
-                            + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + file.errorString(),
-                        Dialogs::vbOKOnly, path);
+    const CodeFile::Read file = CodeFile::read(path, em);
+    if (!file.ok) {
+        Dialogs::MsgBox(file.message, Dialogs::vbOKOnly, path);
         return false;
     }
-    const QByteArray content = file.readAll();
-    file.close();
-    const FileLoad::Parsed parsed = FileLoad::parse(content, FileKind::ofFile(path, content), rec);
-    if (parsed.hex.error != HexReader::Error::None) {
-        Dialogs::MsgBox(HexReader::errorText(parsed.hex, em), Dialogs::vbOKOnly, path);
+    const FileLoad::Parsed parsed = FileLoad::parse(file.content, FileKind::ofFile(path, file.content), rec);
+    if (const QString refusal = FileLoad::refusalText(parsed, path, em); !refusal.isEmpty()) {
+        Dialogs::MsgBox(refusal, Dialogs::vbOKOnly, path);
         return false;
     }
     bool stopped = false;
-    const QStringList &bad = parsed.hex.image.badChecksumLines;
-    for (int i = 0; i < bad.size() && !stopped; ++i) {
+    const std::vector<LineQuote> &bad = parsed.hex.image.badChecksumLines;
+    for (size_t i = 0; i < bad.size() && !stopped; ++i) {
         if (i < 3)
             Dialogs::MsgBox(LoadCheck::badChecksumText(bad[i], em), Dialogs::vbOKOnly, path);
         if (i + 1 >= 3)

@@ -99,6 +99,8 @@ private:
     View viewOf(const FileRecord &rec) { return viewOf(rec.isCode() ? 0 : 1); }
     ModelMap model() const;
     bool loadButton(const QString &kind, FileRecord &rec);
+    // A file loaded by its button: File_Path, the buffer's caption and its setting follow it.
+    void rememberLoadedFile(const QString &path, const FileRecord &rec);
     void setScrollValue(QScrollBar *bar, int value);
     void switchGroup(bool code, bool enabled);
     void autoIncreaseBoxClicked(bool code);

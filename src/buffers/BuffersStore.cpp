@@ -25,6 +25,17 @@ QString codeFilePath()
     return SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("FilePath"), QCoreApplication::applicationDirPath());
 }
 
+// The folder the save dialog starts in, with no file name: the code file's own name offered
+// there would let one Enter overwrite the source file.
+QString folderOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return info.absoluteFilePath();
+    const QFileInfo parent(info.absolutePath());
+    return parent.isDir() ? parent.absoluteFilePath() : QCoreApplication::applicationDirPath();
+}
+
 // The file's modification time as text; empty when the file cannot be looked at.
 QString modificationTime(const QString &path)
 {
@@ -48,7 +59,7 @@ void Buffers::comStoreFile_Click()
         Dialogs::MsgBox(StoreRange::errorText(range.error, em), Dialogs::vbOKOnly);
         return;
     }
-    const QString name = Dialogs::getSaveFileName(QStringLiteral("Save .bin file"), codeFilePath(),
+    const QString name = Dialogs::getSaveFileName(QStringLiteral("Save .bin file"), folderOf(codeFilePath()),
                                                   QStringLiteral("(*.bin) (*.bin);;All Files (*.*) (*)"));
     if (name.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "buffers/FileKind.h"
 
+#include "buffers/HexText.h"
+
 #include <QFileInfo>
 
 namespace FileKind {
@@ -13,7 +15,7 @@ bool hasSuffix(const QString &path, const char *suffix)
 bool looksLikeHex(const QByteArray &content)
 {
     int items = 0;
-    qsizetype pos = 0;
+    qsizetype pos = HexText::bomLength(content);
     const qsizetype size = content.size();
     while (pos < size && items < 3) {
         qsizetype begin = pos;

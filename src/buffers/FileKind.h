@@ -13,6 +13,7 @@ enum class Kind { Project, Hex, Bin };
 bool isProject(const QString &path);
 // ".HEX" files are read as HEX without looking inside; other files are HEX when their first
 // three non-empty lines (items, split at line ends and commas) all begin with ":", else binary.
+// A leading UTF-8 byte-order mark is not part of the first line.
 Kind ofFile(const QString &path, const QByteArray &content);
 
 } // namespace FileKind

@@ -13,6 +13,7 @@ qint64 offsetOf(const FileRecord &rec)
 Parsed parse(const QByteArray &content, FileKind::Kind kind, const FileRecord &rec)
 {
     Parsed p;
+    p.emptyFile = content.isEmpty();
     if (kind == FileKind::Kind::Hex) {
         p.reader = LoadCheck::Reader::Hex;
         p.hex = HexReader::read(content, offsetOf(rec));
@@ -21,6 +22,27 @@ Parsed parse(const QByteArray &content, FileKind::Kind kind, const FileRecord &r
         p.hex.image = LoadedImages::fromBinary(content, offsetOf(rec), rec.Buffer.size());
     }
     return p;
+}
+
+QString refusalText(const Parsed &parsed, const QString &path, vb::Integer English_Mode)
+{
+    if (parsed.hex.error != HexReader::Error::None)
+        return HexReader::errorText(parsed.hex, English_Mode);
+    if (!parsed.hex.image.data.isEmpty())
+        return QString();
+    QString en, cn;
+    if (parsed.emptyFile) {
+        en = QStringLiteral("The file is empty, it is not loaded:");
+        cn = QStringLiteral("文件是空的, 文件未加载:");
+    } else if (parsed.reader == LoadCheck::Reader::Hex) {
+        en = QStringLiteral("The HEX file holds no data record, it is not loaded:");
+        cn = QStringLiteral("HEX 文件中没有数据记录, 文件未加载:");
+    } else {
+        en = QStringLiteral("No byte of the file fits into the buffer, it is not loaded:");
+        cn = QStringLiteral("文件的数据都不在缓冲区内, 文件未加载:");
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    return (English_Mode == 0 ? en + crlf + cn : en) + crlf + crlf + path;
 }
 
 LoadCheck::RangeResult place(FileRecord &rec, const Parsed &parsed, const ModelMap &m, vb::Integer English_Mode)

@@ -16,10 +16,17 @@ qint64 offsetOf(const FileRecord &rec);
 
 struct Parsed {
     LoadCheck::Reader reader = LoadCheck::Reader::Bin;
-    HexReader::Result hex; // the image (HEX and BIN alike) and a HEX rejection
+    bool emptyFile = false; // the file has no bytes at all
+    HexReader::Result hex;  // the image (HEX and BIN alike) and a HEX rejection
 };
 // Reads the file content as HEX or binary (`kind` is Hex or Bin) for the record.
 Parsed parse(const QByteArray &content, FileKind::Kind kind, const FileRecord &rec);
+
+// Why the parsed file is not loaded, naming it by `path`; empty when it can be placed. Besides a
+// rejected HEX record, a file that yields no data byte is refused: a zero-length file, and a file
+// read as HEX without a data record (blank lines, text in another encoding, binary content),
+// so that a half-written or wrong file never replaces the buffer with nothing.
+QString refusalText(const Parsed &parsed, const QString &path, vb::Integer English_Mode);
 
 // Stores the image into rec.Buffer and sets Load_Start, Load_End and Check_Sum; then the range
 // check. Returns the range check's message (empty: none).

@@ -55,14 +55,20 @@ Result read(const QByteArray &text, qint64 offset)
     const char *s = text.constData();
     const qsizetype size = text.size();
     qint64 base = 0;
-    qsizetype pos = 0;
+    qsizetype pos = HexText::bomLength(text);
+    qint64 lineNumber = 1; // of the next item
     while (pos < size) {
         qsizetype begin = pos;
         while (pos < size && !isItemEnd(s[pos]))
             ++pos;
         qsizetype end = pos;
-        if (pos < size)
+        const qint64 number = lineNumber;
+        if (pos < size) {
+            // A line ends at LF, CR LF or a lone CR; a comma only splits items.
+            if (s[pos] == '\n' || (s[pos] == '\r' && (pos + 1 >= size || s[pos + 1] != '\n')))
+                ++lineNumber;
             ++pos;
+        }
         while (begin < end && isBlank(s[begin]))
             ++begin;
         while (end > begin && isBlank(s[end - 1]))
@@ -78,7 +84,7 @@ Result read(const QByteArray &text, qint64 offset)
         for (qsizetype i = 0; i <= n; ++i)
             sum += pairValue(rest, len, i);
         if ((sum & 255) != ((256 - pairValue(rest, len, n + 1)) & 255))
-            img.badChecksumLines.append(QString::fromLatin1(s + begin, end - begin));
+            img.badChecksumLines.push_back(LineQuote::of(s + begin, end - begin, number));
 
         const int type = pairValue(rest, len, 3);
         const qsizetype count = std::max<qsizetype>(n - 3, 0);
@@ -89,7 +95,7 @@ Result read(const QByteArray &text, qint64 offset)
         if (type == 0x02 || type == 0x04) {
             if (count != 2) {
                 r.error = Error::BadAddressRecord;
-                r.line = QString::fromLatin1(s + begin, end - begin);
+                r.line = LineQuote::of(s + begin, end - begin, number);
                 r.recordType = type;
                 return r;
             }
@@ -99,7 +105,7 @@ Result read(const QByteArray &text, qint64 offset)
         }
         if (type != 0x00) {
             r.error = Error::UnknownRecordType;
-            r.line = QString::fromLatin1(s + begin, end - begin);
+            r.line = LineQuote::of(s + begin, end - begin, number);
             r.recordType = type;
             return r;
         }
@@ -144,7 +150,7 @@ QString errorText(const Result &r, vb::Integer English_Mode)
         break;
     }
     QString head = English_Mode == 0 ? en + QStringLiteral("\r\n") + cn : en;
-    return head + QStringLiteral("\r\n\r\n") + r.line;
+    return head + QStringLiteral("\r\n\r\n") + r.line.shown(English_Mode);
 }
 
 } // namespace HexReader

@@ -4,7 +4,8 @@
 // begin with ":" are skipped. A record's data length follows from the line length, not from its
 // count field. Type 00 holds data, 01 ends the file, 02 and 04 set the segment and the linear
 // address base for the records that follow, 03 and 05 (start addresses) are ignored; any other
-// type rejects the file.
+// type rejects the file. A leading UTF-8 byte-order mark is skipped. The reader is linear in the
+// size of the text; lines are quoted by number and their first characters only.
 
 #include "buffers/LoadedImage.h"
 
@@ -21,7 +22,7 @@ enum class Error {
 
 struct Result {
     Error error = Error::None;
-    QString line;       // the offending line, as read
+    LineQuote line;     // the offending line
     int recordType = 0; // of the offending line
     LoadedImage image;
 };

@@ -26,4 +26,9 @@ QString byteText(quint8 b)
     return QString(t, 2);
 }
 
+qsizetype bomLength(const QByteArray &text)
+{
+    return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 } // namespace HexText

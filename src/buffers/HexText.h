@@ -1,6 +1,7 @@
 #pragma once
 // Small readers of hex text shared by the buffer routines.
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,4 +11,6 @@ namespace HexText {
 qint64 leadingValue(const QString &text, int *digits = nullptr);
 // Two upper-case hex digits of a byte.
 QString byteText(quint8 b);
+// The length of a UTF-8 byte-order mark at the start of the text (editors add one): 3 or 0.
+qsizetype bomLength(const QByteArray &text);
 } // namespace HexText

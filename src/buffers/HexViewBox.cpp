@@ -98,5 +98,9 @@ void HexViewBox::mousePressEvent(QMouseEvent *e)
 void HexViewBox::focusInEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusInEvent(e);
-    emit GotFocus();
+    // GotFocus is the focus moving here from another control of the window. The focus that comes
+    // back when the window is active again (a message box closed, a popup went away) is not: the
+    // editor's question box would otherwise clear the selection the operator is typing into.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit GotFocus();
 }

@@ -23,7 +23,7 @@ signals:
     void KeyDown(int keyCode, int shift);
     void KeyPress(int keyAscii);
     void MouseDown();
-    void GotFocus();
+    void GotFocus(); // from another control of the window, not on the window's activation
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -217,9 +217,10 @@ QString startOffsetText(const FileRecord &rec, vb::Integer English_Mode)
     return t;
 }
 
-QString badChecksumText(const QString &line, vb::Integer English_Mode)
+QString badChecksumText(const LineQuote &line, vb::Integer English_Mode)
 {
-    return (English_Mode == 0 ? QStringLiteral("校验和错:") : QStringLiteral("The checksum is error:")) + CRLF + CRLF + line;
+    return (English_Mode == 0 ? QStringLiteral("校验和错:") : QStringLiteral("The checksum is error:")) + CRLF + CRLF
+           + line.shown(English_Mode);
 }
 
 QString badChecksumQuestion(vb::Integer English_Mode)

@@ -19,7 +19,7 @@ bool startOffsetRefused(const FileRecord &rec, const ModelMap &m);
 QString startOffsetText(const FileRecord &rec, vb::Integer English_Mode);
 
 // The message box of a bad HEX line (the first three) and the question from the third on.
-QString badChecksumText(const QString &line, vb::Integer English_Mode);
+QString badChecksumText(const LineQuote &line, vb::Integer English_Mode);
 QString badChecksumQuestion(vb::Integer English_Mode);
 
 // Load_End as the reader leaves it: the highest address written, at least 511.

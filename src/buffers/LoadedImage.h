@@ -4,10 +4,10 @@
 // reaches the buffer, so the buffer stays as it was.
 
 #include "app/vb.h"
+#include "buffers/LineQuote.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 struct LoadedImage {
@@ -20,7 +20,7 @@ struct LoadedImage {
     QByteArray data;
     quint32 checkSum = 0;     // additive sum of the data bytes (32-bit, wraps)
     qint64 highest = -1;      // highest address of any data byte; -1 when none
-    QStringList badChecksumLines; // HEX lines whose check did not match, as read, in file order
+    std::vector<LineQuote> badChecksumLines; // HEX lines whose check did not match, in file order
 
     vb::Long checkSumLong() const { return static_cast<vb::Long>(checkSum); }
 };

@@ -4,6 +4,7 @@
 
 #include "debug/Debug.h"
 
+#include "app/ListSetting.h"
 #include "app/SettingsRules.h"
 #include "debug/TerminalRules.h"
 #include "platform/SettingsStore.h"
@@ -34,19 +35,14 @@ struct ComboKey {
 
 void loadCombos(const std::vector<ComboKey> &keys)
 {
-    for (const ComboKey &k : keys) {
-        const auto v = SettingsRules::integer_index(get(QLatin1String(k.key), QString::number(k.def)));
-        const bool fits = v && *v >= 0 && *v < k.box->count();
-        k.box->setCurrentIndex(fits ? *v : k.def);
-    }
+    for (const ComboKey &k : keys)
+        ListSetting::load(k.box, k.key, k.def);
 }
 
 void saveCombos(const std::vector<ComboKey> &keys)
 {
-    for (const ComboKey &k : keys) {
-        const int i = k.box->currentIndex();
-        put(QLatin1String(k.key), QString::number(i >= 0 ? i : k.def));
-    }
+    for (const ComboKey &k : keys)
+        ListSetting::save(k.box, k.key, k.def);
 }
 
 std::vector<ComboKey> userCodeKeys(const Controls &c)

@@ -4,6 +4,11 @@
 
 namespace CommandFrame {
 
+int checkSize(Check check)
+{
+    return check == Check::Sum8 ? 1 : 2;
+}
+
 Check genericCheck(bool crcFrameMode, bool sum16)
 {
     if (crcFrameMode)
@@ -32,8 +37,7 @@ QByteArray checkBytes(QByteArrayView covered, Check check)
 
 QByteArray build(quint8 command, QByteArrayView parameters, Check check)
 {
-    const qsizetype checkSize = check == Check::Sum8 ? 1 : 2;
-    const qsizetype total = 6 + parameters.size() + checkSize + 1;
+    const qsizetype total = 6 + parameters.size() + checkSize(check) + 1;
     const qsizetype length = total - 2;
     QByteArray frame;
     frame.reserve(total);

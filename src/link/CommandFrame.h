@@ -15,6 +15,9 @@ enum class Check {
     Crc16, // two bytes: CRC-16/MODBUS, low byte first
 };
 
+// The bytes a check takes in a frame: 1 for the 8-bit sum, 2 for the 16-bit sum and the CRC.
+int checkSize(Check check);
+
 // The check of a generic frame: the CRC while frames carry it, else the 16-bit sum when the
 // selected model uses it, else the 8-bit sum.
 Check genericCheck(bool crcFrameMode, bool sum16);

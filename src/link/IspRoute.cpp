@@ -3,6 +3,8 @@
 #include "link/Checksums.h"
 #include "link/ReceiveBuffer.h"
 
+#include <algorithm>
+
 namespace IspRoute {
 namespace {
 
@@ -49,6 +51,12 @@ void check(LinkState &s, RxResult &r, int L, bool sum16)
 }
 
 } // namespace
+
+QByteArrayView replyBeforeCheck(QByteArrayView received, int L, CommandFrame::Check check)
+{
+    const qsizetype n = static_cast<qsizetype>(L) - 1 - CommandFrame::checkSize(check);
+    return received.first(std::clamp<qsizetype>(n, 0, received.size()));
+}
 
 void resetReceiver(LinkState &s)
 {

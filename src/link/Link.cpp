@@ -97,6 +97,15 @@ SerialControl::OpenError Link::reopen_ISP_port()
         port.setPortOpen(false);
     const int index = f.c.combCommPort ? f.c.combCommPort->currentIndex() : -1;
     SerialControl::OpenError result = port.setCommPort(index + 1);
+    if (result != SerialControl::OpenError::None) {
+        // No list entry, or the port would not close: opening now would open the previous port
+        // number. The caller learns of a failed open, and the port stays closed.
+        qCWarning(lcLink).noquote() << "cannot set the port number" << index + 1;
+        if (port.PortOpen())
+            port.setPortOpen(false);
+        showPortLamp(port.PortOpen());
+        return result;
+    }
     for (int attempt = 0; attempt < 3 && !port.PortOpen(); ++attempt) {
         result = port.setPortOpen(true);
         if (result != SerialControl::OpenError::None)

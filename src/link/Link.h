@@ -46,7 +46,9 @@ public:
     // error a step raised (8002 no such port, 8005 the port is in use or cannot be opened).
     vb::Integer open_ISP_port();
     void close_ISP_port();
-    // Returns the result of the last open attempt (an error of the port goes to the caller).
+    // Returns the result of the last open attempt (an error of the port goes to the caller). A
+    // port number that cannot be set (no list entry, the port would not close) is returned as
+    // the failed open, before any attempt: the port is left closed and the lamp shows it closed.
     SerialControl::OpenError reopen_ISP_port();
     void close_port_on_unload();
     void flush_port();
@@ -91,6 +93,9 @@ private:
     static vb::Integer errorNumber(SerialControl::OpenError e);
     void reportOpenFailure();
     void showPortLamp(bool open);
+    // The receive event's pause at low baud, and its read of every waiting byte into the route.
+    void pauseBeforeReading(int ms);
+    void routeWaitingBytes();
     void perform(const RxAction &a);
     bool selectedSum16() const;
 

@@ -9,21 +9,43 @@
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>
+#include <utility>
 
 void Link::MSComm1_OnComm()
 {
     // Parity and framing errors never arrive as events here: the serial control reports
-    // received bytes only.
-    if (m_inReceivePause)
-        return; // the event that is pausing reads these bytes when its pause ends
-    if (const int pause = LinkTiming::receivePauseMs(port.Settings()); pause > 0) {
-        m_inReceivePause = true;
-        delay_ms(static_cast<vb::Integer>(pause));
-        m_inReceivePause = false;
+    // received bytes only. An event that finds nothing waiting (another event read it) does not
+    // pause; neither does one that comes while another pauses.
+    if (!m_inReceivePause && port.InBufferCount() > 0) {
+        if (const int pause = LinkTiming::receivePauseMs(port.Settings()); pause > 0)
+            pauseBeforeReading(pause);
     }
+    routeWaitingBytes();
+}
+
+void Link::pauseBeforeReading(int ms)
+{
+    // The pause runs the event loop, so other handlers run inside it, and one of them may wait
+    // for a reply that only a receive event can route. So while this event pauses, an event
+    // that comes reads and routes at once, and so does every wait that begins (for bytes that
+    // came before it): no byte waits for this event while a wait runs. This event has read
+    // nothing yet, so the bytes still reach the routes in the order they arrived.
+    m_inReceivePause = true;
+    const int pauseDepth = f.app.Wait_Depth + 1; // the pause's own wait
+    auto previous = std::exchange(f.app.On_Wait_Begins, [this, pauseDepth] {
+        if (f.app.Wait_Depth > pauseDepth)
+            routeWaitingBytes();
+    });
+    delay_ms(static_cast<vb::Integer>(ms));
+    f.app.On_Wait_Begins = std::move(previous);
+    m_inReceivePause = false;
+}
+
+void Link::routeWaitingBytes()
+{
     const QByteArray chunk = port.Input();
     if (chunk.isEmpty())
-        return; // the port went away during the pause: nothing to read, nothing reported
+        return; // read by a nested event, or the port went away: nothing to route or report
 
     RxResult r;
     if (f.link.Demo_Mode) {

@@ -1,5 +1,7 @@
 #include "options/StatusBytes.h"
 
+#include "link/IspRoute.h"
+
 namespace {
 
 struct FrameByte {
@@ -58,9 +60,10 @@ int lastOptionByteInFrame(McuFamily family)
     return family.code >= 3 && family.code <= 7 ? 18 : 13;
 }
 
-bool copy_option_bytes_from_frame(OptionState &s, McuFamily family, QByteArrayView frame, OptionPanelReader &panel,
-                                  const ChipInfoSeams &seams)
+bool copy_option_bytes_from_frame(OptionState &s, McuFamily family, QByteArrayView received, int replyLength,
+                                  CommandFrame::Check check, OptionPanelReader &panel, const ChipInfoSeams &seams)
 {
+    const QByteArrayView frame = IspRoute::replyBeforeCheck(received, replyLength, check);
     if (frame.size() <= lastOptionByteInFrame(family))
         return false;
 

@@ -1,6 +1,7 @@
 #include "platform/QtSerialBackend.h"
 
 #include <QDeadlineTimer>
+#include <QMetaObject>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
@@ -10,8 +11,23 @@
 
 QtSerialBackend::QtSerialBackend(QObject *parent) : SerialBackend(parent)
 {
-    connect(&m_port, &QSerialPort::readyRead, this, &SerialBackend::readyRead);
+    connect(&m_port, &QSerialPort::readyRead, this, &QtSerialBackend::relayReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialBackend::onError);
+}
+
+void QtSerialBackend::relayReadyRead()
+{
+    // One relay waits at a time: the receive event it raises reads everything waiting then.
+    if (m_relayPosted)
+        return;
+    m_relayPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_relayPosted = false;
+            emit readyRead();
+        },
+        Qt::QueuedConnection);
 }
 
 bool QtSerialBackend::configure(const LineSettings &s)

@@ -2,6 +2,9 @@
 // SerialBackend on QSerialPort. Parity and baud are set before open(); a parity change on an
 // open port reopens it (a pseudo-terminal rejects it otherwise). drain() also waits for the
 // system's own output queue, so a flush that follows does not cut off a frame still on its way.
+// readyRead is passed on from the event loop, never from inside the port's own signal: the port
+// does not signal again while a slot of its readyRead runs, and the receive event runs the event
+// loop (its pause at low baud, and the handlers that wait inside it).
 
 #include "platform/SerialBackend.h"
 
@@ -30,8 +33,10 @@ private:
     void onError(QSerialPort::SerialPortError e);
     // Bytes written to the device that the system has not sent yet.
     int systemQueued() const;
+    void relayReadyRead();
 
     QSerialPort m_port;
     QString m_device;
     LineSettings m_settings;
+    bool m_relayPosted = false;
 };

@@ -26,6 +26,8 @@ void WindowTimer::setInterval(int ms)
 
 void WindowTimer::setEnabled(bool on)
 {
+    if (on == m_enabled)
+        return; // enabled again while running: the count goes on
     m_enabled = on;
     restart();
 }

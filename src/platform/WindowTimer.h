@@ -1,6 +1,8 @@
 #pragma once
 // A window timer: an interval in milliseconds and an enabled state; it ticks through the event
-// loop only while enabled. Setting the interval of an enabled timer restarts its count.
+// loop only while enabled. Setting the interval of an enabled timer restarts its count. Enabling
+// a timer that is already enabled keeps its count: a timer switched on at every event still
+// ticks at its first deadline. To restart the count, switch the timer off, then on.
 
 #include <QObject>
 #include <QTimer>

@@ -146,32 +146,41 @@ TEST_F(SettingsFixture, EveryKeyRoundTrips)
         EXPECT_EQ(stored(kv.key), QString::fromUtf8(kv.value)) << kv.key;
 }
 
-TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
+TEST_F(SettingsFixture, BadStoredValuesFallBackOrKeepTheControl)
 {
     struct Case {
         const char *key;
         const char *value;
         const char *savedAs;
+        QComboBox *Controls::*list = nullptr; // the list the key fills, with the item it shows
+        const char *listShows = nullptr;
         const char *modelShown = nullptr; // the model box after start-up, where it matters
     };
+    // A list index the list does not have selects the key's default item.
     // clang-format off
     const Case cases[] = {
         // key                        stored    written back
-        {"COM_port",                  "40",     "0"},   // beyond the 16 ports: the unselected list gets COM1
-        {"COM_port",                  "abc",    "0"},   // no leading number reads 0
-        {"COM_port",                  "-7",     "0"},
-        {"BaudMin",                   "9",      "-1"},  // left unselected, as the list was
-        {"BaudMin",                   "1e9",    "-1"},
-        {"Dalay_ReDownLoad",          "x",      "-1"},
+        {"COM_port",                  "40",     "0",  &Controls::combCommPort, "COM1"},
+        {"COM_port",                  "abc",    "0",  &Controls::combCommPort, "COM1"}, // no leading number reads 0
+        {"COM_port",                  "-7",     "0",  &Controls::combCommPort, "COM1"},
+        {"COM_port",                  "3x",     "3",  &Controls::combCommPort, "COM4"},
+        {"BaudMin",                   "9",      "2",  &Controls::cobBaudMin, "2400"},
+        {"BaudMin",                   "1e9",    "2",  &Controls::cobBaudMin, "2400"},
+        {"BaudMin",                   "-1",     "2",  &Controls::cobBaudMin, "2400"}, // no selection stored by an old saver
+        {"Dalay_ReDownLoad",          "x",      "4",  &Controls::comDalay_ReDownLoad, "5"},
+        {"Dalay_ReDownLoad",          "9",      "4",  &Controls::comDalay_ReDownLoad, "5"},
+        {"Dalay_ReDownLoad",          "-1",     "4",  &Controls::comDalay_ReDownLoad, "5"},
+        {"Dalay_ReDownLoad",          "0",      "0",  &Controls::comDalay_ReDownLoad, "9"},
+        {"pin_address_for_485",       "15",     "0",  &Controls::comb_485_pin, "P1.0"},
+        {"pin_address_External_WDT",  "",       "1",  &Controls::comb_External_WDT, "P1.1"},
+        {"pin_address_External_WDT",  "-1",     "1",  &Controls::comb_External_WDT, "P1.1"},
         {"BeepYesNo",                 "true",   "False"}, // only "True" exactly means a beep
         {"pin_for_485",               "maybe",  "False"}, // first button left clear: the second
         {"pin_for_485",               "0",      "False"},
         {"pin_for_485",               "-3",     "True"},
-        {"pin_address_for_485",       "15",     "-1"},
-        {"pin_address_External_WDT",  "",       "-1"},
         {"安全锁",                     "zz",     "0"},
-        {"DeviceProducts",            "",       "QMK25C84RC", "QMK25C84RC"}, // no model: the default one
-        {"DeviceProducts",            "   ",    "QMK25C84RC", "QMK25C84RC"},
+        {"DeviceProducts",            "",       "QMK25C84RC", nullptr, nullptr, "QMK25C84RC"}, // no model: the default one
+        {"DeviceProducts",            "   ",    "QMK25C84RC", nullptr, nullptr, "QMK25C84RC"},
     };
     // clang-format on
     for (const Case &k : cases) {
@@ -180,9 +189,42 @@ TEST_F(SettingsFixture, BadStoredValuesKeepTheControlAsTheLoadLeavesIt)
         store(k.key, QString::fromUtf8(k.value));
         auto w = openAndSave();
         EXPECT_EQ(stored(k.key), QString::fromUtf8(k.savedAs));
-        if (k.modelShown)
+        if (k.list) {
+            EXPECT_EQ((w->form().c.*k.list)->currentText(), QString::fromUtf8(k.listShows));
+        }
+        if (k.modelShown) {
             EXPECT_EQ(w->form().c.txtDevice->text(), QString::fromUtf8(k.modelShown));
+        }
     }
+}
+
+TEST_F(SettingsFixture, AListWithNoSelectionIsSavedAsItsKeysDefault)
+{
+    struct Case {
+        QComboBox *Controls::*list;
+        const char *key;
+        const char *savedAs;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // list                               key                          written
+        {&Controls::combCommPort,             "COM_port",                  "0"},
+        {&Controls::cobBaudMin,               "BaudMin",                   "2"},
+        {&Controls::comDalay_ReDownLoad,      "Dalay_ReDownLoad",          "4"},
+        {&Controls::comb_485_pin,             "pin_address_for_485",       "0"},
+        {&Controls::comb_External_WDT,        "pin_address_External_WDT",  "1"},
+        {&Controls::comWDT_Prescalar,         "WDT_Prescalar",             "7"}, // the item start-up selects
+    };
+    // clang-format on
+    for (const Case &k : cases)
+        store(k.key, "1"); // not the default, so a write of the default shows
+    auto w = openAndSave();
+    Controls &c = w->form().c;
+    for (const Case &k : cases)
+        (c.*k.list)->setCurrentIndex(-1);
+    w->settings().Timer3_Timer();
+    for (const Case &k : cases)
+        EXPECT_EQ(stored(k.key), QString::fromUtf8(k.savedAs)) << k.key;
 }
 
 TEST_F(SettingsFixture, SafetyLockSelectsOnlyTheRowsOfItsBits)

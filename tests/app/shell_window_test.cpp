@@ -9,6 +9,8 @@
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
 #include "app/WidgetTwips.h"
+#include "buffers/FileRecord.h"
+#include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +20,13 @@
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QStyle>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -117,7 +126,9 @@ TEST_F(ShellWindow, WidgetsStandWhereTheGeometrySaysAtTheDefaultSize)
     EXPECT_EQ(c().Frame8->geometry(), px(l.Frame8));
     EXPECT_EQ(c().Frame7->geometry(), px(l.tabs.Frame7));
     EXPECT_EQ(c().vscFile[1]->geometry().topLeft(), px(l.tabs.vscFile0).topLeft());
-    EXPECT_EQ(c().txtBufferAddress[3]->geometry(), px(l.tabs.txtBufferAddress1));
+    // The column header's row; its left and width follow the view's columns (tested below).
+    EXPECT_EQ(c().txtBufferAddress[3]->geometry().top(), px(l.tabs.txtBufferAddress1).top());
+    EXPECT_EQ(c().txtBufferAddress[3]->height(), px(l.tabs.txtBufferAddress1).height());
     EXPECT_EQ(c().labWrite_OK_Count->geometry(), px(l.labWrite_OK_Count));
     EXPECT_EQ(c().TabStrip2->geometry().topLeft(), px(l.tabs.TabStrip2).topLeft());
 
@@ -125,6 +136,114 @@ TEST_F(ShellWindow, WidgetsStandWhereTheGeometrySaysAtTheDefaultSize)
     w->resize(WidgetTwips::toPixels(w.get(), 900), WidgetTwips::toPixels(w.get(), 700));
     testenv::pump(50);
     EXPECT_EQ(w->size(), QSize(WidgetTwips::toPixels(w.get(), 1000), WidgetTwips::toPixels(w.get(), 800)));
+}
+
+namespace {
+
+// Left edges of the groups of dark pixels in a band of rows of the picture, between x0 and x1;
+// dark columns less than `join` apart make one group (the two digits of a byte).
+std::vector<int> inkGroups(const QImage &img, int top, int bottom, int x0, int x1, int join)
+{
+    std::vector<int> starts;
+    int lastInk = -1000;
+    for (int x = std::max(x0, 0); x < std::min(x1, img.width()); ++x) {
+        bool ink = false;
+        for (int y = std::max(top, 0); y < std::min(bottom, img.height()) && !ink; ++y)
+            ink = qGray(img.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (x - lastInk > join)
+            starts.push_back(x);
+        lastInk = x;
+    }
+    return starts;
+}
+
+} // namespace
+
+TEST_F(ShellWindow, HexViewHeadersStandOverTheirColumnsAtAnySize)
+{
+    struct View {
+        int tab;
+        QGroupBox *Controls::*page;
+        HexViewBox *Controls::*box;
+        int header;
+    };
+    const View views[] = {{0, &Controls::Frame7, &Controls::txtBuffer2, 1},
+                          {1, &Controls::frmDataFlash, &Controls::tetDataFlash2, 3}};
+    const QSize sizes[] = {{12000, 9045}, {16000, 9045}, {24000, 12000}, {9000, 7000}};
+    for (const QSize &size : sizes) {
+        w->resize(WidgetTwips::toPixels(w.get(), size.width()), WidgetTwips::toPixels(w.get(), size.height()));
+        testenv::pump(30);
+        for (const View &v : views) {
+            SCOPED_TRACE(QStringLiteral("%1 by %2, tab %3").arg(size.width()).arg(size.height()).arg(v.tab).toStdString());
+            c().TabStrip2->setCurrentIndex(v.tab);
+            testenv::pump(30);
+            QWidget *page = c().*v.page;
+            HexViewBox *box = c().*v.box;
+            const QLineEdit *header = c().txtBufferAddress[v.header];
+            const QImage img = page->grab().toImage();
+
+            // The first byte line of the view, and the header's row, both up to the scroll bar.
+            const QRect line = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(2)))
+                                   .translated(box->viewport()->mapTo(page, QPoint(0, 0)));
+            const int x0 = box->x() + box->frameWidth() + 1;
+            const int x1 = c().vscFile[v.tab]->x();
+            const int join = QFontMetrics(box->font()).horizontalAdvance(u'0') / 2 + 1;
+            const auto bytes = inkGroups(img, line.top(), line.bottom(), x0, x1, join);
+            // The column numbers: what the header row shows right of the address caption.
+            const QLineEdit *caption = c().txtBufferAddress[v.header - 1];
+            const auto numbers =
+                inkGroups(img, header->y(), header->y() + header->height(), caption->geometry().right() + 1, x1, join);
+            const auto captionInk = inkGroups(img, header->y(), header->y() + header->height(), x0, header->x(), join);
+
+            // After the address, as many byte columns as the view shows up to its scroll bar (all
+            // 16 from the default size up), each with its number starting over it.
+            ASSERT_FALSE(bytes.empty());
+            const std::size_t shown = bytes.size() - 1;
+            if (size.width() >= 12000) {
+                EXPECT_EQ(shown, 16u);
+            }
+            ASSERT_EQ(numbers.size(), shown);
+            for (std::size_t k = 0; k < shown; ++k)
+                EXPECT_NEAR(numbers[k], bytes[k + 1], 1) << "column " << k;
+            // The address caption starts over the address.
+            ASSERT_FALSE(captionInk.empty());
+            EXPECT_NEAR(captionInk.front(), bytes.front(), 2);
+        }
+    }
+}
+
+TEST_F(ShellWindow, PortRowAndCheckSumsShowWholeAtTheDefaultSize)
+{
+    ASSERT_EQ(WidgetTwips::rectOf(w.get()).Width, 12000);
+    // The port row, left to right: list, lamp, caption (as far as its text goes), list; each clear
+    // of the next.
+    const QLabel *caption = c().LabMaxBaud[0];
+    const QRect text(caption->pos(), QSize(caption->fontMetrics().horizontalAdvance(caption->text()), caption->height()));
+    for (const QLabel *lamp : {c().imgOpen_sys, c().imgNotOpen_sys}) {
+        const QRect row[] = {c().combCommPort->geometry(), lamp->geometry(), text, c().cobBaudMax->geometry()};
+        for (int k = 0; k + 1 < 4; ++k)
+            EXPECT_LT(row[k].right() + 2, row[k + 1].left()) << "part " << k;
+    }
+    EXPECT_LE(text.width(), caption->width());
+
+    // A sum set as a load sets it shows from its start, and the sum itself fits the box.
+    for (QLineEdit *box : {c().txtFileCheckSum, c().txtDataFileCheckSum}) {
+        const QString sum = FileRecords::checkSumText(0x0ABCDEF);
+        box->setText(sum);
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+        const int inset = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(sum.trimmed()) + 2 * inset, box->width())
+            << box->objectName().toStdString();
+    }
+    // The operator's own typing in the box keeps its caret.
+    w->activateWindow();
+    c().txtFileCheckSum->setFocus();
+    ASSERT_TRUE(testenv::waitUntil([&] { return c().txtFileCheckSum->hasFocus(); }, 1000));
+    c().txtFileCheckSum->clear();
+    QTest::keyClicks(c().txtFileCheckSum, "12AB");
+    EXPECT_EQ(c().txtFileCheckSum->text(), "12AB");
 }
 
 TEST_F(ShellWindow, SplitterDragClampsTheBarAndSavesThePanelWidth)

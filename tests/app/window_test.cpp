@@ -236,17 +236,32 @@ TEST_F(WindowFixture, GeometryFromTheStoreWithBadValuesFallingBack)
         EXPECT_EQ(w->size(), QSize(px(12000), px(9045)));
     }
     struct Case {
-        const char *left, *top, *width, *height;
+        QString left, top, width, height;
         QPoint pos;
         QSize size;
     };
     const QPoint origin = screen->availableGeometry().topLeft();
+    // The screen's room, and one pixel more, in twips.
+    const QSize room = screen->availableGeometry().size();
+    auto twips = [&](int pixels) { return QString::number(pixels * 1440.0 / dpi); };
+    const QSize def(px(12000), px(9045));
     const Case cases[] = {
         {"150", "300", "9000", "6000", QPoint(px(150), px(300)), QSize(px(9000), px(6000))},
-        {"abc", "", "1e40", "-", QPoint(0, 0), QSize(px(12000), px(9045))},
+        {"abc", "", "1e40", "-", QPoint(0, 0), def},
         // Off every screen: moved back, size kept.
         {"9999999", "9999999", "9000", "6000", origin, QSize(px(9000), px(6000))},
         {"-9999999", "0", "9000", "6000", origin, QSize(px(9000), px(6000))},
+        // A size below the window's minimum (1000 by 800) or beyond the screen's room: the
+        // default size, the position kept.
+        {"150", "300", "0", "6000", QPoint(px(150), px(300)), def},
+        {"150", "300", "9000", "-6000", QPoint(px(150), px(300)), def},
+        {"150", "300", "900", "6000", QPoint(px(150), px(300)), def},
+        {"150", "300", "9000", "700", QPoint(px(150), px(300)), def},
+        {"150", "300", "1000", "800", QPoint(px(150), px(300)), QSize(px(1000), px(800))},
+        {"0", "0", "3000000", "6000", QPoint(0, 0), def},
+        {"0", "0", twips(room.width()), twips(room.height()), QPoint(0, 0), room},
+        {"0", "0", twips(room.width() + 1), twips(room.height()), QPoint(0, 0), def},
+        {"0", "0", twips(room.width()), twips(room.height() + 1), QPoint(0, 0), def},
     };
     for (const Case &c : cases) {
         testenv::clearSettings();
@@ -255,8 +270,9 @@ TEST_F(WindowFixture, GeometryFromTheStoreWithBadValuesFallingBack)
         SettingsStore::SaveSetting(kApp, "Settings", "MainWidth", c.width);
         SettingsStore::SaveSetting(kApp, "Settings", "MainHeight", c.height);
         auto w = std::make_unique<MainWindow>();
-        EXPECT_EQ(w->pos(), c.pos) << c.left;
-        EXPECT_EQ(w->size(), c.size) << c.width;
+        SCOPED_TRACE((c.left + ", " + c.top + ", " + c.width + " by " + c.height).toStdString());
+        EXPECT_EQ(w->pos(), c.pos);
+        EXPECT_EQ(w->size(), c.size);
     }
 }
 

@@ -116,7 +116,7 @@ TEST(HexLoad, MatchesSrecCat)
         FileRecord rec = FileRecords::makeCodeRecord();
         auto parsed = FileLoad::parse(g.hex, FileKind::Kind::Hex, rec);
         ASSERT_EQ(parsed.hex.error, HexReader::Error::None);
-        EXPECT_TRUE(parsed.hex.image.badChecksumLines.isEmpty());
+        EXPECT_TRUE(parsed.hex.image.badChecksumLines.empty());
         auto r = FileLoad::place(rec, parsed, wideModel(c.reservedEnd), 0);
         EXPECT_TRUE(r.message.isEmpty());
 
@@ -149,6 +149,8 @@ TEST(HexLoad, ReaderRules)
          {{0, 7}, {1, 0}, {2, 0}}, 7, 511},
         {"04 with base 0 changes nothing", linear(0) + data(0x1000, "\x05"), {{0x1000, 5}, {0, 0}}, 5, 0x1000},
         {"segment base times 16", segment(0x0100) + data(0x0002, "\x09"), {{0x1002, 9}}, 9, 0x1002},
+        {"UTF-8 byte-order mark before the first record", "\xEF\xBB\xBF:0300000002003EBD\r\n",
+         {{0, 0x02}, {1, 0x00}, {2, 0x3E}}, 0x40, 511},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,18 +175,68 @@ TEST(HexLoad, OffsetPlacesEveryRecord)
     EXPECT_EQ(rec.Load_Start, 0x100);
 }
 
-TEST(HexLoad, BadChecksumLinesAreCollectedInOrder)
+TEST(HexLoad, BadChecksumLinesAreQuotedByNumberInOrder)
 {
     QByteArray text = data(0, "\x01") + record(0, 1, "\x02", 1) + record(0, 2, "\x03", 5) + eof();
     auto r = HexReader::read(text, 0);
-    ASSERT_EQ(r.image.badChecksumLines.size(), 2);
-    EXPECT_EQ(r.image.badChecksumLines[0], QString::fromLatin1(record(0, 1, "\x02", 1).trimmed()));
+    ASSERT_EQ(r.image.badChecksumLines.size(), 2u);
+    const QString second = QString::fromLatin1(record(0, 1, "\x02", 1).trimmed());
+    EXPECT_EQ(r.image.badChecksumLines[0].text, second);
+    EXPECT_EQ(r.image.badChecksumLines[0].number, 2);
+    EXPECT_EQ(r.image.badChecksumLines[1].number, 3);
     EXPECT_EQ(LoadCheck::badChecksumText(r.image.badChecksumLines[0], 0),
-              QStringLiteral("校验和错:\r\n\r\n") + r.image.badChecksumLines[0]);
-    EXPECT_EQ(LoadCheck::badChecksumText("x", 1), QStringLiteral("The checksum is error:\r\n\r\nx"));
+              QStringLiteral("校验和错:\r\n\r\nLine 2 / 第 2 行: ") + second);
+    EXPECT_EQ(LoadCheck::badChecksumText(r.image.badChecksumLines[0], 1),
+              QStringLiteral("The checksum is error:\r\n\r\nLine 2: ") + second);
     EXPECT_EQ(LoadCheck::badChecksumQuestion(0),
               QStringLiteral("不再检测校验和, 继续加载文件请输入 Y\r\n\r\n中止加载文件, 立即返回请输入 N"));
     EXPECT_EQ(LoadCheck::badChecksumQuestion(1), QStringLiteral("Not test Checksum and continue, input Y\r\n\r\nStop Load File, input N"));
+
+    // Lines end at LF, CR LF or a lone CR; commas and a byte-order mark start no line.
+    const QByteArray bad = ":01000000AA00";
+    struct Case {
+        QByteArray text;
+        qint64 line;
+    };
+    const Case cases[] = {
+        {"\n\n" + bad, 3},
+        {"\r\n\r\n" + bad, 3},
+        {"\r\r" + bad, 3},
+        {"\r\n\n\r" + bad, 4},
+        {":00000000,  " + bad, 1},
+        {"\xEF\xBB\xBF\r\n" + bad, 2},
+    };
+    for (const auto &c : cases) {
+        auto lines = HexReader::read(c.text, 0).image.badChecksumLines;
+        ASSERT_EQ(lines.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(lines[0].number, c.line) << c.text.toStdString();
+        EXPECT_EQ(lines[0].text, QString::fromLatin1(bad));
+    }
+}
+
+// A file of one huge line (no line ends) is quoted by its first 80 characters only.
+TEST(HexLoad, LongLinesAreQuotedShort)
+{
+    const QByteArray longData = ":" + QByteArray(4 << 20, '0') + "01"; // type 00, check off by one
+    const QByteArray longType = ":" + QByteArray(4 << 20, 'F');       // type FF
+    auto bad = HexReader::read("\r\n" + longData, 0);
+    ASSERT_EQ(bad.image.badChecksumLines.size(), 1u);
+    const LineQuote &q = bad.image.badChecksumLines[0];
+    EXPECT_EQ(q.number, 2);
+    EXPECT_TRUE(q.cut);
+    EXPECT_EQ(q.text, QString::fromLatin1(longData.left(80)));
+    EXPECT_EQ(LoadCheck::badChecksumText(q, 1), QStringLiteral("The checksum is error:\r\n\r\nLine 2: ") + q.text + " ...");
+
+    auto rejected = HexReader::read(longType, 0);
+    EXPECT_EQ(rejected.error, HexReader::Error::UnknownRecordType);
+    const QString msg = HexReader::errorText(rejected, 0);
+    EXPECT_LT(msg.size(), 200);
+    EXPECT_TRUE(msg.endsWith(QStringLiteral("Line 1 / 第 1 行: :") + QString(79, u'F') + " ...")) << msg.toStdString();
+
+    // Exactly 80 characters are quoted whole.
+    const QByteArray eighty = ":" + QByteArray(79, 'F');
+    EXPECT_FALSE(HexReader::read(eighty, 0).line.cut);
+    EXPECT_TRUE(HexReader::errorText(HexReader::read(eighty, 0), 1).endsWith(QString::fromLatin1(eighty)));
 }
 
 TEST(HexLoad, RejectedRecordsNameTheLine)
@@ -204,11 +256,11 @@ TEST(HexLoad, RejectedRecordsNameTheLine)
         EXPECT_EQ(r.error, c.error);
         EXPECT_EQ(r.recordType, c.type);
         QString msg = HexReader::errorText(r, 0);
-        EXPECT_TRUE(msg.endsWith(r.line)) << msg.toStdString();
+        EXPECT_TRUE(msg.endsWith(r.line.shown(0))) << msg.toStdString();
         EXPECT_TRUE(msg.contains(QStringLiteral("HEX"))) << msg.toStdString();
     }
     EXPECT_EQ(HexReader::errorText(HexReader::read(record(0x06, 0, QByteArray(1, '\0')), 0), 1),
-              QStringLiteral("Unsupported HEX record type 06, the file is not loaded:\r\n\r\n:0100000600F9"));
+              QStringLiteral("Unsupported HEX record type 06, the file is not loaded:\r\n\r\nLine 1: :0100000600F9"));
 }
 
 TEST(BinLoad, PlacesBytesAtOffsetAndEndsAtTheBuffer)
@@ -249,9 +301,78 @@ TEST(FileKind, SuffixDecidesCaseInsensitively)
         {"/a/empty.bin", "", FileKind::Kind::Bin},
         {"/a/job.qmk", hexText, FileKind::Kind::Project},
         {"/QMK_Project.QMK/job.bin", "\x01", FileKind::Kind::Bin},
+        {"/a/bom.txt", "\xEF\xBB\xBF" + hexText, FileKind::Kind::Hex},
+        {"/a/bom.bin", "\xEF\xBB\xBF\x02\x00", FileKind::Kind::Bin},
+        {"/a/bom-only.bin", "\xEF\xBB\xBF", FileKind::Kind::Bin},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FileKind::ofFile(c.path, c.content), c.kind) << c.path.toStdString();
+}
+
+// An editor's UTF-8 byte-order mark changes nothing: the file loads as it does without one,
+// under ".hex" and under a suffix that makes the loader look inside.
+TEST(HexLoad, ByteOrderMarkLoadsLikeTheFileWithout)
+{
+    const QByteArray text = data(0x0000, QByteArray::fromHex("020100")) + data(0x0100, QByteArray::fromHex("75813F"))
+                            + data(0x0103, QByteArray::fromHex("80FE")) + eof();
+    auto load = [](const QString &path, const QByteArray &content) {
+        FileRecord rec = FileRecords::makeCodeRecord();
+        auto parsed = FileLoad::parse(content, FileKind::ofFile(path, content), rec);
+        EXPECT_TRUE(FileLoad::refusalText(parsed, path, 0).isEmpty());
+        FileLoad::place(rec, parsed, wideModel(0x12000), 0);
+        return rec;
+    };
+    for (const char *path : {"code.hex", "code.ihx", "code.bin"}) {
+        SCOPED_TRACE(path);
+        const FileRecord plain = load(path, text), bom = load(path, "\xEF\xBB\xBF" + text);
+        EXPECT_EQ(bom.Buffer.left(3), QByteArray::fromHex("020100")); // the reset vector
+        EXPECT_TRUE(bom.Buffer == plain.Buffer);
+        EXPECT_EQ(bom.Check_Sum, plain.Check_Sum);
+        EXPECT_EQ(bom.Load_End, plain.Load_End);
+    }
+}
+
+// Files that yield no data byte are refused with a message naming the file; anything with a
+// data byte is not.
+TEST(FileLoad, FilesWithoutDataAreRefused)
+{
+    const QByteArray bomUtf16 = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(
+                                    QStringLiteral(":0300000002003EBD\r\n").utf16()), 38);
+    struct Case {
+        const char *path;
+        QByteArray content;
+        const char *english; // the start of the English message; "" when the file loads
+    };
+    const Case cases[] = {
+        {"empty.bin", "", "The file is empty, it is not loaded:"},
+        {"empty.hex", "", "The file is empty, it is not loaded:"},
+        {"blank.hex", "\r\n  \r\n\r\n", "The HEX file holds no data record, it is not loaded:"},
+        {"bom-only.hex", "\xEF\xBB\xBF", "The HEX file holds no data record, it is not loaded:"},
+        {"utf16.hex", bomUtf16, "The HEX file holds no data record, it is not loaded:"},
+        {"binary.hex", QByteArray::fromHex("02003E75813F"), "The HEX file holds no data record, it is not loaded:"},
+        {"eof-only.hex", eof(), "The HEX file holds no data record, it is not loaded:"},
+        {"eof-first.hex", eof() + data(0, "\x01"), "The HEX file holds no data record, it is not loaded:"},
+        {"address-only.txt", linear(1) + linear(0) + eof(), "The HEX file holds no data record, it is not loaded:"},
+        {"empty-record.hex", record(0, 0, QByteArray()) + eof(), "The HEX file holds no data record, it is not loaded:"},
+        {"one-byte.bin", QByteArray(1, '\0'), ""},
+        {"zero-byte.hex", data(0, QByteArray(1, '\0')), ""},
+        {"above-the-top.hex", linear(2) + data(0, "\x01"), ""}, // summed, though not stored
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        FileRecord rec = FileRecords::makeCodeRecord();
+        const auto parsed = FileLoad::parse(c.content, FileKind::ofFile(c.path, c.content), rec);
+        const QString english = FileLoad::refusalText(parsed, c.path, 1);
+        if (*c.english == 0) {
+            EXPECT_TRUE(english.isEmpty()) << english.toStdString();
+            continue;
+        }
+        EXPECT_EQ(english, QLatin1String(c.english) + QStringLiteral("\r\n\r\n") + c.path);
+        const QString both = FileLoad::refusalText(parsed, c.path, 0);
+        EXPECT_TRUE(both.startsWith(QLatin1String(c.english) + QStringLiteral("\r\n"))) << both.toStdString();
+        EXPECT_TRUE(both.contains(QStringLiteral("文件未加载"))) << both.toStdString();
+        EXPECT_TRUE(both.endsWith(QLatin1String(c.path)));
+    }
 }
 
 TEST(FileRecord, CheckSumText)

@@ -13,7 +13,10 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,8 +27,10 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 using namespace hexfixture;
@@ -156,26 +161,72 @@ TEST_F(BuffersWindow, LoadsHexByTheButton)
     EXPECT_TRUE(messages.empty());
 }
 
+// A file that is refused, rejected or unreadable leaves the buffer, its sum, its caption and the
+// stored path as they were, and is refused at once whatever kind of file it is.
 TEST_F(BuffersWindow, RejectedOrUnreadableFilesLeaveEverything)
 {
-    loadCode(write("good.hex", data(0, QByteArray::fromHex("AABB")) + eof()));
+    const QString good = write("good.hex", data(0, QByteArray::fromHex("AABB")) + eof());
+    loadCode(good);
     const QByteArray before = f().buffers.AP_File.Buffer;
     const QString sumBefore = f().c.txtFileCheckSum->text();
-
     f().c.cheClearAP_Buffer->setChecked(true);
-    loadCode(write("bad.hex", data(0x100, QByteArray::fromHex("11")) + record(0x06, 0, QByteArray(1, '\0')) + eof()));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Unsupported HEX record type 06"))) << messages[0].text.toStdString();
-    EXPECT_TRUE(f().buffers.AP_File.Buffer == before);
-    EXPECT_EQ(f().c.txtFileCheckSum->text(), sumBefore);
-    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
 
+    const QString fifo = dir.filePath("fifo.hex");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.bin");
+    {
+        QFile file(huge); // sparse: one byte over the limit
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(64LL * 1024 * 1024 + 1));
+    }
+    const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(
+                                 QStringLiteral(":0300000002003EBD\r\n").utf16()), 38);
+    struct Case {
+        QString path;
+        const char *message; // its start
+    };
+    const Case cases[] = {
+        {write("bad.hex", data(0x100, QByteArray::fromHex("11")) + record(0x06, 0, QByteArray(1, '\0')) + eof()),
+         "Unsupported HEX record type 06"},
+        {write("one-line.hex", ":" + QByteArray(4 << 20, 'F')), "Unsupported HEX record type FF"},
+        {write("empty.bin", ""), "The file is empty, it is not loaded:"},
+        {write("blank.hex", "\r\n\r\n"), "The HEX file holds no data record, it is not loaded:"},
+        {write("utf16.hex", utf16), "The HEX file holds no data record, it is not loaded:"},
+        {write("binary.hex", QByteArray::fromHex("02003E75813F")), "The HEX file holds no data record, it is not loaded:"},
+        {dir.filePath("missing.hex"), "Can not read the file: / 无法读取文件:"},
+        {fifo, "Can not read the file: / 无法读取文件:"},
+        {"/dev/zero", "Can not read the file: / 无法读取文件:"},
+        {huge, "Can not read the file: / 无法读取文件:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        messages.clear();
+        loadCode(c.path);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(c.message))) << messages[0].text.toStdString();
+        EXPECT_LT(messages[0].text.size(), 400);
+        EXPECT_EQ(messages[0].title, c.path);
+        EXPECT_TRUE(f().buffers.AP_File.Buffer == before);
+        EXPECT_EQ(f().c.txtFileCheckSum->text(), sumBefore);
+        EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
+        EXPECT_EQ(f().c.Frame7->title(), QStringLiteral("File Buffer: ") + good);
+        EXPECT_EQ(SettingsStore::GetSetting(SettingsStore::kAppName, "Settings", "FilePath"), good);
+        EXPECT_EQ(f().buffers.File_Path, good);
+    }
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("\r\nThe file is larger than 64 MB / 文件大于 64 MB")));
     messages.clear();
-    EXPECT_FALSE(b().load_file_into_buffer(dir.filePath("missing.hex"), f().buffers.AP_File));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Can not read the file:")));
-    EXPECT_TRUE(f().buffers.AP_File.Buffer == before);
-    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
+    loadCode(fifo);
+    EXPECT_TRUE(messages.at(0).text.endsWith(QStringLiteral("\r\nNot a regular file / 不是普通文件")));
+
+    // The data buffer alike.
+    const QString goodData = write("good-data.bin", "\x01");
+    nextFile = goodData;
+    f().c.comLoadDataFile->click();
+    nextFile = write("empty-data.bin", "");
+    f().c.comLoadDataFile->click();
+    EXPECT_EQ(f().buffers.Data_File.Buffer[0], '\x01');
+    EXPECT_EQ(f().c.frmDataFlash->title(), QStringLiteral("Data File: ") + goodData);
+    EXPECT_EQ(SettingsStore::GetSetting(SettingsStore::kAppName, "Settings", "DataFilePath"), goodData);
 }
 
 TEST_F(BuffersWindow, BadChecksumsAskFromTheThird)
@@ -190,7 +241,7 @@ TEST_F(BuffersWindow, BadChecksumsAskFromTheThird)
     loadCode(path);
     ASSERT_EQ(messages.size(), 6u);
     for (int i : {0, 1, 2})
-        EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("校验和错:\r\n\r\n:01000")));
+        EXPECT_TRUE(messages[i].text.startsWith(QStringLiteral("校验和错:\r\n\r\nLine %1 / 第 %1 行: :01000").arg(i + 1)));
     EXPECT_EQ(messages[0].title, path);
     for (int i : {3, 4, 5}) {
         EXPECT_EQ(messages[i].buttons, Dialogs::vbYesNo | Dialogs::vbDefaultButton2); // No preselected
@@ -220,6 +271,9 @@ TEST_F(BuffersWindow, ProjectFilesGoToTheProjectLoader)
     EXPECT_FALSE(f().c.fra_Batch_quantity->isHidden());
     EXPECT_TRUE(f().c.Frame7->isHidden());
     EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
+    // The project loader records the path itself when it loads the file.
+    EXPECT_EQ(f().c.Frame7->title(), QStringLiteral("File Buffer: "));
+    EXPECT_TRUE(SettingsStore::GetSetting(SettingsStore::kAppName, "Settings", "FilePath").isEmpty());
     // Never read as a code image, also not by a direct reload.
     EXPECT_FALSE(b().load_file_into_buffer(path, f().buffers.AP_File));
     EXPECT_TRUE(messages.empty());
@@ -312,6 +366,64 @@ TEST_F(BuffersWindow, EditsADigitAfterConfirming)
     EXPECT_EQ(box->SelStart(), box->Text().size());
 }
 
+// The question box takes the focus and gives it back when it closes, as a real one does: the
+// view goes on taking digits after Yes, in the data view as in the code view.
+TEST_F(BuffersWindow, BothViewsTakeDigitsAfterYes)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Dialogs::setMessageHandler([this](const Dialogs::MessageCall &m) {
+        messages.push_back(m);
+        QDialog box(w.get());
+        QTimer answer; // the operator answers once the box has the focus
+        QObject::connect(&answer, &QTimer::timeout, &box, [&box] {
+            if (QApplication::activeWindow() == &box)
+                box.accept();
+        });
+        answer.start(5);
+        box.exec();
+        w->activateWindow(); // as the window system does when the box has gone
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }));
+        return int(Dialogs::vbYes);
+    });
+    loadCode(write("c.bin", QByteArray(0x20, '\0')));
+    nextFile = write("d.bin", QByteArray(0x20, '\0'));
+    f().c.comLoadDataFile->click();
+    struct Case {
+        int page; // of TabStrip2
+        HexViewBox *box;
+        QCheckBox *autoBox;
+        const QByteArray *buffer;
+    };
+    const Case cases[] = {
+        {0, f().c.txtBuffer2, f().c.cheAuto_Increase, &f().buffers.AP_File.Buffer},
+        {1, f().c.tetDataFlash2, f().c.cheData_Auto_Increase, &f().buffers.Data_File.Buffer},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        f().buffers.Buffer_Edit_Confirmed = vb::False;
+        messages.clear();
+        ASSERT_FALSE(c.autoBox->isChecked());
+        f().c.TabStrip2->setCurrentIndex(c.page);
+        ASSERT_TRUE(c.box->isVisible());
+        c.box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.box->hasFocus(); }));
+        c.box->setSelStart(4 + 60 + 10);
+        b().select_hex_digit(c.box);
+        QTest::keyClick(c.box, Qt::Key_1);
+        QTest::keyClick(c.box, Qt::Key_2);
+        QTest::keyClick(c.box, Qt::Key_3);
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(c.buffer->mid(0x10, 2), QByteArray::fromHex("1230"));
+    }
+    // Coming from another control, the data view still drops its selection.
+    ASSERT_EQ(f().c.tetDataFlash2->SelLength(), 1);
+    f().c.txtDataFileStart->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().c.txtDataFileStart->hasFocus(); }));
+    f().c.tetDataFlash2->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f().c.tetDataFlash2->SelLength(), 0);
+}
+
 TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
 {
     const QString path = write("watched.bin", QByteArray(4, '\x01'));
@@ -342,9 +454,29 @@ TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
     b().Timer12_Timer(); // once per change
     EXPECT_EQ(downloads, 1);
 
+    // A compiler truncates its output before it writes: the empty file is refused and nothing is
+    // downloaded; the next change is reloaded.
+    auto rewrite = [&](const QByteArray &content, int secs) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(secs), QFileDevice::FileModificationTime);
+    };
+    rewrite(QByteArray(), 10);
+    b().Timer12_Timer();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The file is empty"))) << messages[0].text.toStdString();
+    EXPECT_EQ(f().buffers.AP_File.Buffer.left(4), QByteArray(4, '\x02'));
+    EXPECT_EQ(downloads, 1);
+    rewrite(QByteArray(4, '\x03'), 15);
+    b().Timer12_Timer();
+    EXPECT_EQ(f().buffers.AP_File.Buffer.left(4), QByteArray(4, '\x03'));
+    EXPECT_EQ(downloads, 2);
+    messages.clear();
+
     QFile::remove(path); // a file that went away is neither reloaded nor fatal
     b().Timer12_Timer();
-    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(downloads, 2);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -367,6 +499,8 @@ TEST_F(BuffersWindow, StoresARangeAndKeepsTheOldFileOnFailure)
     EXPECT_EQ(out.readAll(), image.mid(8, 16));
     out.close();
     EXPECT_EQ(fileCalls.back().title, QStringLiteral("Save .bin file"));
+    // The dialog starts in the code file's folder with no name: Enter never aims at the source.
+    EXPECT_EQ(fileCalls.back().folder, QFileInfo(dir.path()).absoluteFilePath());
 
     // A write that fails part-way (the file size limit holds for root too) leaves the old file.
     f().c.txt_Start_Address->setText("0");

@@ -3,10 +3,14 @@
 
 #include "Hex.h"
 #include "LinkRig.h"
+#include "link/CommandFrame.h"
+#include "options/OptionFixture.h"
+#include "options/StatusBytes.h"
 #include "peers/PeerFrames.h"
 #include "peers/ScriptedPeer.h"
 
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -140,6 +144,115 @@ TEST_P(ChipChecks, FramesAndRepliesCarryTheCheckInForce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Peer, ChipChecks, testing::ValuesIn(kChecks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class HandlerInsidePause : public testing::TestWithParam<std::tuple<const char *, Wire>> {};
+
+// At low baud the receive event pauses before it reads, running the event loop. A handler that
+// runs inside that pause (a click, a timer starting a download) and waits gets its replies: the
+// reply that came before its wait began and the answer to its own command.
+TEST_P(HandlerInsidePause, GetsItsReplies)
+{
+    ChipRig rig(std::get<1>(GetParam()));
+    ASSERT_TRUE(rig.openAt(1, QString::fromLatin1(std::get<0>(GetParam()))));
+    int depth = -1;
+    bool earlier = false, answered = false;
+    qint64 ms = -1;
+    quint8 code = 0;
+    // A reply arrives; the handler runs while its receive event pauses (it looks every
+    // millisecond until the pause has begun).
+    std::function<void()> handler = [&] {
+        depth = rig.f.app.Wait_Depth;
+        if (depth == 0) {
+            QTimer::singleShot(1, handler);
+            return;
+        }
+        ms = LinkRig::timed([&] {
+            rig.f.c.Timer7->setEnabled(false);
+            rig.f.c.Timer7->setInterval(300);
+            rig.f.c.Timer7->setEnabled(true);
+            earlier = rig.link->waitOnTimer(rig.f.c.Timer7, [&] { return bool(rig.f.link.Reply_OK); });
+            rig.link->send_command_frame(0x80, 500, 0);
+            rig.link->waitForCommandReply();
+        });
+        answered = rig.f.link.Reply_OK;
+        code = rig.f.link.Receive_Buffer[3];
+    };
+    rig.chip.sendRaw(PeerFrames::ispReply(0x84, {}, PeerFrames::Check::Sum8));
+    handler();
+    ASSERT_TRUE(testenv::waitUntil([&] { return ms >= 0; }, 3000)) << "the receive event never paused";
+    EXPECT_EQ(depth, 1);
+    EXPECT_TRUE(earlier) << "the reply that came before the wait stayed unrouted";
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(code, 0x80);
+    EXPECT_LT(ms, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, HandlerInsidePause,
+                         testing::Combine(testing::Values("600", "1200", "2400"), testing::Values(Wire::InProcess, Wire::Pty)),
+                         [](const auto &info) {
+                             return std::string("Baud") + std::get<0>(info.param)
+                                    + (std::get<1>(info.param) == Wire::Pty ? "OverPty" : "InProcess");
+                         });
+
+struct OptionAnswerCase {
+    const char *name;
+    PeerFrames::Check check;
+    int dataBytes; // of the second answer; the first always has 15 (bytes 4 to 18)
+    bool taken;
+};
+
+// clang-format off
+const OptionAnswerCase kOptionAnswers[] = {
+    // name              check                     data  taken
+    {"Sum8Whole",        PeerFrames::Check::Sum8,  15,   true},
+    {"Sum8CheckAt18",    PeerFrames::Check::Sum8,  14,   false},
+    {"Sum8Short",        PeerFrames::Check::Sum8,  2,    false},
+    {"Sum16Whole",       PeerFrames::Check::Sum16, 15,   true},
+    {"Sum16CheckAt18",   PeerFrames::Check::Sum16, 14,   false},
+};
+// clang-format on
+
+class OptionAnswers : public testing::TestWithParam<OptionAnswerCase> {};
+
+// A long answer, then a shorter one: the option bytes come only from the answer's own bytes
+// before its check, never from what the earlier answer left in the receive buffer.
+TEST_P(OptionAnswers, ReadOnlyTheAnswerAsReceived)
+{
+    const OptionAnswerCase &c = GetParam();
+    ChipRig rig;
+    rig.f.devices.Selected_MCU.Family = 3;
+    rig.f.devices.Selected_MCU.Sum_16 = vb::fromBool(c.check == PeerFrames::Check::Sum16);
+    rig.chip.setCommandCheck(c.check);
+    QByteArray data;
+    rig.chip.setScript([&](const QByteArray &) -> std::optional<QByteArray> { return PeerFrames::ispReply(0x50, data, c.check); });
+
+    OptionState s = optiontest::startedState();
+    optiontest::FakePanel panel(s, McuFamily(3));
+    panel.selectDefaults();
+    auto answer = [&](int bytes, char first) {
+        data.clear();
+        for (int i = 0; i < bytes; ++i)
+            data.append(char(first + i));
+        rig.link->send_command_frame(0x50, 500, 0);
+        rig.link->waitForCommandReply();
+        EXPECT_TRUE(rig.f.link.Reply_OK);
+        vb::Integer count = 0;
+        rig.f.link.Reply_Bytes = rig.link->get_received_frame(count);
+        const QByteArray &reply = rig.f.link.Reply_Bytes;
+        return copy_option_bytes_from_frame(s, McuFamily(3), reply, static_cast<quint8>(reply[2]),
+                                            CommandFrame::genericCheck(rig.f.link.CRC_Frame_Mode, rig.f.devices.Selected_MCU.Sum_16),
+                                            panel, {});
+    };
+    ASSERT_TRUE(answer(15, char(0xB0)));
+    EXPECT_EQ(s.Chip_Option_Bytes[2], 0xB9); // byte 13
+    EXPECT_EQ(s.Chip_Option_Bytes[0], 0xBE); // byte 18
+    EXPECT_EQ(answer(c.dataBytes, char(0xC0)), c.taken);
+    EXPECT_EQ(s.Chip_Option_Bytes[2], c.taken ? 0xC9 : 0xB9);
+    EXPECT_EQ(s.Chip_Option_Bytes[0], c.taken ? 0xCE : 0xBE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, OptionAnswers, testing::ValuesIn(kOptionAnswers),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Exchange, SendClearsTheFlagsOfThePreviousExchange)

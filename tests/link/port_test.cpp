@@ -95,8 +95,18 @@ TEST(Port, CloseAndReopenShowThePortAsItReads)
     EXPECT_FALSE(rig.serial.PortOpen());
     EXPECT_FALSE(rig.link->portLampShowsOpen());
 
-    // open_ISP_port and the flush open the port without touching the lamp.
+    // A port number that cannot be set (no list entry) is a failed open: the port that was
+    // open before is closed, not opened again under its old number.
     rig.com1.wire().setRefuseOpen(false);
+    ASSERT_EQ(rig.link->reopen_ISP_port(), SerialControl::OpenError::None);
+    rig.f.c.combCommPort->setCurrentIndex(-1);
+    EXPECT_EQ(rig.link->reopen_ISP_port(), SerialControl::OpenError::InvalidPortNumber);
+    EXPECT_FALSE(rig.serial.PortOpen());
+    EXPECT_FALSE(rig.com1.wire().toolOpen());
+    EXPECT_FALSE(rig.link->portLampShowsOpen());
+    rig.chooseCom(1);
+
+    // open_ISP_port and the flush open the port without touching the lamp.
     EXPECT_EQ(rig.link->open_ISP_port(), 0);
     EXPECT_FALSE(rig.link->portLampShowsOpen());
 }

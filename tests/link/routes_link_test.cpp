@@ -6,6 +6,7 @@
 #include "peers/PeerFrames.h"
 #include "peers/ScriptedPeer.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,23 @@ TEST(DebugLink, MonitorFrameReachesItsListAndEveryByteTheTerminal)
     testenv::waitUntil([&] { return !rig.monitor.commands().empty(); }, 500);
     ASSERT_EQ(rig.monitor.commands().size(), 1u);
     EXPECT_EQ(rig.monitor.commands()[0], hex("FE AA 50 FA"));
+}
+
+TEST(DebugLink, TerminalDisplayTicksUnderASteadyStream)
+{
+    MonitorRig rig;
+    int ticks = 0;
+    QObject::connect(rig.f.c.TimerDebugDisplay, &WindowTimer::Timer, [&] {
+        ++ticks;
+        rig.f.c.TimerDebugDisplay->setEnabled(false);
+    });
+    // A byte every 10 ms, faster than the display's 35 ms: every event enables the timer again.
+    QTimer stream;
+    QObject::connect(&stream, &QTimer::timeout, [&] { rig.monitor.sendRaw("x"); });
+    stream.start(10);
+    testenv::pump(200);
+    stream.stop();
+    EXPECT_GE(ticks, 1);
 }
 
 TEST(DebugLink, BadMonitorFrameKeepsTheRetryTimerRunning)

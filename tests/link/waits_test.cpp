@@ -101,6 +101,37 @@ TEST(Waits, TimerWaitsEndAtTheirOwnDeadlineOrEarly)
     EXPECT_LT(LinkRig::timed([&] { EXPECT_TRUE(rig.link->waitOnTimer(rig.f.c.Timer10, [&] { return flag; })); }), 500);
 }
 
+TEST(Waits, ATimerEnabledAgainKeepsItsCountOffThenOnRestartsIt)
+{
+    WindowTimer timer(60);
+    QElapsedTimer clock;
+    qint64 tick = -1;
+    QObject::connect(&timer, &WindowTimer::Timer, [&] {
+        tick = clock.elapsed();
+        timer.setEnabled(false);
+    });
+    // Enabled again every 5 ms while it runs, as the receive event does with the display timer.
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] { timer.setEnabled(true); });
+    clock.start();
+    timer.setEnabled(true);
+    again.start(5);
+    ASSERT_TRUE(testenv::waitUntil([&] { return tick >= 0; }, 1000)) << "never fired";
+    again.stop();
+    EXPECT_GE(tick, 59);
+    EXPECT_LT(tick, 300); // restarted at each enabling, it would never fire
+
+    tick = -1;
+    clock.restart();
+    timer.setEnabled(true);
+    QTimer::singleShot(40, [&] {
+        timer.setEnabled(false);
+        timer.setEnabled(true);
+    });
+    ASSERT_TRUE(testenv::waitUntil([&] { return tick >= 0; }, 1000));
+    EXPECT_GE(tick, 99);
+}
+
 TEST(Waits, AWaitHoldsOffTheWindowsUnload)
 {
     LinkRig rig;

@@ -26,7 +26,8 @@ TEST(OptionBytes, DefaultsAndMasksPerFamily)
     for (const auto &c : cases) {
         OptionByteTable t;
         t.bytes[1].Byte_Value = 0x12; // left by an earlier composition
-        t.bytes[5].Unused = 0;
+        for (OptionByteEntry &e : t.bytes)
+            e.Unused = 0x5A; // column 3 is never written: it must come out as it went in
         ASSERT_TRUE(set_family_default_option_bytes(t, McuFamily(c.family)));
         for (int b = 0; b < kOptionByteCount; ++b) {
             Special expected{b, 255, 255};
@@ -38,7 +39,7 @@ TEST(OptionBytes, DefaultsAndMasksPerFamily)
             EXPECT_EQ(e.And_Mask, expected.And_Mask) << "family " << c.family << " byte " << b;
             EXPECT_EQ(e.Or_Mask, expected.Or_Mask) << "family " << c.family << " byte " << b;
             EXPECT_EQ(e.Byte_Value, e.And_Mask) << "family " << c.family << " byte " << b; // start value 255
-            EXPECT_EQ(e.Unused, 0);
+            EXPECT_EQ(e.Unused, 0x5A) << "family " << c.family << " byte " << b;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "OptionFixture.h"
 
+#include "link/Checksums.h"
 #include "options/StatusBytes.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ using optiontest::startedState;
 
 namespace {
 
-// A reply holding bytes 0 to 18: bytes 11 to 18 are 0x35 (firmware 3.5), 0x48, then 0xA0..0xA5.
+// An answer with `size` bytes before its check: bytes 11 to 18 are 0x35 (firmware 3.5), 0x48,
+// then 0xA0..0xA5; then its 8-bit sum and end byte. Its length byte (index 2) counts them all.
 QByteArray replyFrame(int size = 19)
 {
     QByteArray f = QByteArray::fromHex("68001350").left(size);
@@ -20,7 +22,16 @@ QByteArray replyFrame(int size = 19)
     const unsigned char tail[] = {0x35, 0x48, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5};
     for (int i = 11; i < size && i <= 18; ++i)
         f[i] = char(tail[i - 11]);
+    if (size > 2)
+        f[2] = char(size + 2);
+    f.append(char(Checksums::sum8(f))).append(char(0x16));
     return f;
+}
+
+// The answer taken over as received, with its own length.
+bool take(OptionState &s, vb::Integer family, const QByteArray &reply, OptionPanelReader &panel, const ChipInfoSeams &seams)
+{
+    return copy_option_bytes_from_frame(s, McuFamily(family), reply, int(reply.size()), CommandFrame::Check::Sum8, panel, seams);
 }
 
 struct SeamLog {
@@ -61,7 +72,7 @@ TEST(StatusBytes, OptionBytesOfEachFamily)
         FakePanel panel(s, McuFamily(c.family));
         panel.selectDefaults();
         SeamLog seams;
-        ASSERT_TRUE(copy_option_bytes_from_frame(s, McuFamily(c.family), replyFrame(), panel, seams.seams())) << c.family;
+        ASSERT_TRUE(take(s, c.family, replyFrame(), panel, seams.seams())) << c.family;
         for (int n = 0; n < kOptionByteCount; ++n) {
             vb::Integer expected = 0x11;
             for (const auto &[element, value] : c.elements) {
@@ -100,7 +111,7 @@ TEST(StatusBytes, ShortFrameCountsAsNoAnswer)
         s.Chip_Option_State.fill(u"x"_qs);
         FakePanel panel(s, McuFamily(c.family));
         SeamLog seams;
-        const bool taken = copy_option_bytes_from_frame(s, McuFamily(c.family), replyFrame(c.size), panel, seams.seams());
+        const bool taken = take(s, c.family, replyFrame(c.size), panel, seams.seams());
         EXPECT_EQ(taken, c.taken) << c.family << " size " << c.size;
         if (!c.taken) {
             for (vb::Integer b : s.Chip_Option_Bytes)
@@ -118,7 +129,7 @@ TEST(StatusBytes, IsporPrintoutGoesToTheStatusLog)
     s.Show_ISPOR = vb::True;
     FakePanel panel(s, McuFamily(6));
     SeamLog seams;
-    copy_option_bytes_from_frame(s, McuFamily(6), replyFrame(), panel, seams.seams());
+    take(s, 6, replyFrame(), panel, seams.seams());
     EXPECT_EQ(seams.log, print_ISPOR_registers(McuFamily(6), 0xA5, 0xA0, 0xA1));
     ASSERT_EQ(seams.log.size(), 8);
     EXPECT_EQ(seams.log[2], u"ISPOR0:    -   ENLVR   -     -     -     -     -     -"_qs);
@@ -126,11 +137,11 @@ TEST(StatusBytes, IsporPrintoutGoesToTheStatusLog)
 
     SeamLog off;
     s.Show_ISPOR = vb::False;
-    copy_option_bytes_from_frame(s, McuFamily(6), replyFrame(), panel, off.seams());
+    take(s, 6, replyFrame(), panel, off.seams());
     EXPECT_TRUE(off.log.isEmpty());
     s.Show_ISPOR = vb::True;
     FakePanel p3(s, McuFamily(3));
-    copy_option_bytes_from_frame(s, McuFamily(3), replyFrame(), p3, off.seams());
+    take(s, 3, replyFrame(), p3, off.seams());
     EXPECT_TRUE(off.log.isEmpty());
     EXPECT_TRUE(print_ISPOR_registers(McuFamily(3), 1, 2, 3).isEmpty());
 }

@@ -1,0 +1,319 @@
+// The terminal on the real window over the in-process wire: open and close, failed opens, a job
+// taking the port, sends byte for byte, the receive display, the settings between runs.
+
+#include "TerminalRig.h"
+
+#include "app/CodePage.h"
+#include "app/MainSettings.h"
+#include "platform/TextBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using testenv::pump;
+using testenv::waitUntil;
+
+TEST(TerminalPort, OpensClosesAndTakesANewBaudAtOnce)
+{
+    TerminalRig r;
+    int opens = 0;
+    QObject::connect(&r.term.wire(), &InProcessWire::toolOpened, [&] { ++opens; });
+    r.c().comOpenCOM[0]->click();
+    ASSERT_TRUE(r.term.wire().toolOpen());
+    for (QPushButton *b : r.c().comOpenCOM)
+        EXPECT_EQ(b->text(), r.f().app.Caption_Close_COM);
+    EXPECT_TRUE(r.f().link.Debug_Mode);
+    EXPECT_EQ(r.term.wire().toolSettings().baud, 115200);
+
+    r.c().com_Debug_Baud->setCurrentIndex(0); // 256000: reopened now
+    EXPECT_EQ(r.term.wire().toolSettings().baud, 256000);
+    EXPECT_EQ(opens, 2);
+    r.c().com_Debug_ParityCheck->setCurrentIndex(0); // takes effect at the next open only
+    EXPECT_EQ(r.term.wire().toolSettings().parity, 'n');
+    EXPECT_EQ(opens, 2);
+
+    r.c().comOpenCOM[2]->click(); // the list page's button closes as well
+    EXPECT_FALSE(r.term.wire().toolOpen());
+    for (QPushButton *b : r.c().comOpenCOM)
+        EXPECT_EQ(b->text(), r.f().app.Caption_Open_COM);
+    EXPECT_FALSE(r.f().link.Debug_Mode);
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST(TerminalPort, KeepsAPortOpenAtTheSameSettingsWrittenInOtherCase)
+{
+    TerminalRig r;
+    int closes = 0;
+    QObject::connect(&r.term.wire(), &InProcessWire::toolClosed, [&] { ++closes; });
+    r.c().combCommPort->setCurrentIndex(2); // the ISP side opened COM3 at 115200,n,8,1
+    r.w->link().setMSCommSettings(QStringLiteral("115200"));
+    ASSERT_EQ(r.w->link().open_ISP_port(), 0);
+    r.c().comOpenCOM[0]->click();
+    EXPECT_TRUE(r.holds());
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(r.w->link().portLampShowsOpen()); // the ISP lamp follows: same port
+}
+
+TEST(TerminalPort, FailedOpenLeavesEverythingClosedAndStopsTheAutomaticSends)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TerminalRig &)> arrange;
+    };
+    const Case cases[] = {
+        {"refused", [](TerminalRig &r) { r.term.wire().setRefuseOpen(true); }},
+        {"four data bits", [](TerminalRig &r) { r.c().com_Debug_DataBits->setCurrentIndex(4); }},
+        {"unmapped", [](TerminalRig &r) { r.c().com_Debug_COM->setCurrentIndex(15); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalRig r;
+        c.arrange(r);
+        r.c().comAutoSend->click();
+        r.c().comSpreadAutoSend->click();
+        r.c().comOpenCOM[0]->click();
+        EXPECT_FALSE(r.term.wire().toolOpen());
+        EXPECT_FALSE(r.f().MSComm1->PortOpen()); // never open at earlier settings either
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_FALSE(r.messages[0].text.isEmpty());
+        for (QPushButton *b : r.c().comOpenCOM)
+            EXPECT_EQ(b->text(), r.f().app.Caption_Open_COM);
+        EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Repeet_Send);
+        EXPECT_EQ(r.c().comSpreadAutoSend->text(), r.f().app.Caption_Round_Send);
+        EXPECT_FALSE(r.c().TimerDebugAutoSend->Enabled());
+        EXPECT_FALSE(r.c().TimerSpreadAutoSend->Enabled());
+        EXPECT_FALSE(r.f().link.Debug_Mode);
+    }
+}
+
+TEST(TerminalPort, AJobThatTookThePortKeepsItUntilTheTerminalHoldsItAgain)
+{
+    TerminalRig r;
+    r.c().texSend->setText(QStringLiteral("AA"));
+    r.c().texSendCycle->setText(QStringLiteral("20"));
+    r.c().comOpenCOM[0]->click();
+    r.c().comAutoSend->click();
+    ASSERT_TRUE(waitUntil([&] { return r.target.received().size() >= 2; }, 2000));
+
+    // A job takes the port through the close operation and opens the ISP port on COM2.
+    r.debug().imgOpen_Click(0);
+    r.c().combCommPort->setCurrentIndex(1);
+    r.w->link().setMSCommSettings(QStringLiteral("9600"));
+    ASSERT_EQ(r.w->link().open_ISP_port(), 0);
+    const qsizetype sent = r.target.received().size();
+    QByteArray chipGot;
+    QObject::connect(&r.chip, &PeerTransport::received, [&](const QByteArray &b) { chipGot += b; });
+    pump(200);
+    EXPECT_EQ(r.target.received().size(), sent);
+    EXPECT_TRUE(chipGot.isEmpty());
+    EXPECT_EQ(r.f().MSComm1->Settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(r.f().MSComm1->CommPort(), 2);
+    EXPECT_FALSE(r.f().link.Debug_Mode);
+    EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Stop_Repeet); // held, not stopped
+
+    // The job ends; the operator opens the terminal: the sends go on.
+    r.w->link().close_ISP_port();
+    r.c().comOpenCOM[0]->click();
+    ASSERT_TRUE(waitUntil([&] { return r.target.received().size() > sent; }, 2000));
+
+    // The operator's own lamp close: the next tick opens the port again.
+    r.debug().imgOpenLamp_Click(0);
+    EXPECT_FALSE(r.term.wire().toolOpen());
+    EXPECT_TRUE(waitUntil([&] { return r.term.wire().toolOpen(); }, 2000));
+}
+
+TEST(TerminalSend, SendsByteForByteAndCountsWhatThePortTook)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        bool hex;
+        QByteArray wire;
+        int count;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"hex", QStringLiteral("12 34 AB CD FF"), true, QByteArray::fromHex("1234abcdff"), 5, 0},
+        {"text", QString::fromUtf8("串口 A"), false, toSystemCodePage(QString::fromUtf8("串口 A")), 4, 0},
+        {"blanks", QStringLiteral("   "), true, {}, 0, 0},
+        {"bad hex", QStringLiteral("12 G4"), true, {}, 0, 1},
+        {"too long", QString(QStringLiteral("00 ")).repeated(4098), true, {}, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalRig r;
+        r.c().comAutoSend->click(); // running: a hex error stops it
+        r.debug().send_terminal_data(c.text, c.hex);
+        pump(20);
+        EXPECT_EQ(r.target.received(), c.wire);
+        EXPECT_EQ(r.f().debug.Terminal_Send_Count, c.count);
+        EXPECT_EQ(r.messages.size(), c.messages);
+        EXPECT_EQ(r.c().TimerDebugAutoSend->Enabled(), c.messages == 0);
+    }
+    // The continue button: FE AA 54 FE, four bytes counted; a closed unmapped port counts none.
+    TerminalRig r;
+    r.c().comDebugContinue[1]->click();
+    pump(20);
+    EXPECT_EQ(r.target.received(), QByteArray::fromHex("feaa54fe"));
+    EXPECT_EQ(r.f().debug.Terminal_Send_Count, 4);
+    EXPECT_EQ(r.c().labSendCount->text(), QStringLiteral("发送计数:4"));
+    r.c().comOpenCOM[0]->click();
+    r.c().com_Debug_COM->setCurrentIndex(15);
+    r.c().comDebugContinue[2]->click();
+    EXPECT_EQ(r.f().debug.Terminal_Send_Count, 4);
+}
+
+TEST(TerminalSend, RoundRobinAndTypedKeys)
+{
+    TerminalRig r;
+    r.c().texSpreadSend[2]->setText(QStringLiteral("33"));
+    r.c().cheSpreadHex[2]->setChecked(true);
+    r.c().texSpreadSend[9]->setText(QStringLiteral("x"));
+    r.c().texSpreadSendCycle->setText(QStringLiteral("10"));
+    r.c().comSpreadAutoSend->click();
+    ASSERT_TRUE(waitUntil([&] { return r.target.received().size() >= 4; }, 2000));
+    EXPECT_TRUE(r.target.received().startsWith(QByteArray::fromHex("33") + "x" + QByteArray::fromHex("33") + "x"));
+    for (QLineEdit *e : r.c().texSpreadSend)
+        e->clear();
+    EXPECT_TRUE(waitUntil([&] { return !r.c().TimerSpreadAutoSend->Enabled(); }, 2000));
+    EXPECT_EQ(r.c().comSpreadAutoSend->text(), r.f().app.Caption_Round_Send);
+
+    const vb::Long before = r.f().debug.Terminal_Send_Count;
+    ASSERT_TRUE(r.holds()); // the first round-robin send opened the port
+    r.debug().comOpenCOM_Click(0); // closed: a typed key is not sent
+    r.debug().texReceive_KeyPress('k');
+    EXPECT_EQ(r.f().debug.Terminal_Send_Count, before);
+    r.debug().comOpenCOM_Click(0);
+    r.debug().texReceive_KeyPress('k');
+    EXPECT_EQ(r.f().debug.Terminal_Send_Count, before + 1);
+}
+
+TEST(TerminalSend, APortThatVanishesClosesTheTerminalWithOneMessage)
+{
+    TerminalRig r;
+    r.c().texSendCycle->setText(QStringLiteral("10"));
+    r.c().comOpenCOM[0]->click();
+    r.c().comAutoSend->click();
+    r.c().comSpreadAutoSend->click();
+    pump(50);
+    r.term.hangUp();
+    pump(100);
+    EXPECT_FALSE(r.holds());
+    EXPECT_EQ(r.messages.size(), 1u);
+    EXPECT_FALSE(r.c().TimerDebugAutoSend->Enabled());
+    EXPECT_FALSE(r.c().TimerSpreadAutoSend->Enabled());
+    EXPECT_FALSE(r.f().link.Debug_Mode);
+}
+
+TEST(TerminalDisplay, ASteadyStreamIsShownWhileItLasts)
+{
+    TerminalRig r;
+    r.c().comOpenCOM[0]->click();
+    // A byte every 10 ms for 400 ms: each event enables the display timer again, which keeps
+    // its count, so the box fills while the stream still runs.
+    bool shownDuringStream = false;
+    for (int i = 0; i < 40; ++i) {
+        r.term.send(QByteArray(1, char(i)));
+        pump(10);
+        shownDuringStream = shownDuringStream || !r.c().texReceive->Text().isEmpty();
+    }
+    EXPECT_TRUE(shownDuringStream);
+    ASSERT_TRUE(waitUntil([&] { return r.c().texReceive->Text().size() == 120; }, 1000));
+    EXPECT_TRUE(r.c().texReceive->Text().startsWith(QStringLiteral("00 01 02 ")));
+    EXPECT_EQ(r.c().labReceiveCount->text(), QStringLiteral("接收计数:40"));
+}
+
+TEST(TerminalDisplay, TextRunsKeepSplitCharactersAndLineBreaksWhole)
+{
+    TerminalRig r;
+    r.c().optReceiveHex[0]->setChecked(true);
+    r.c().comOpenCOM[0]->click();
+    auto run = [&](const QByteArray &bytes) {
+        r.term.send(bytes);
+        pump(80); // one display run each
+    };
+    run(QByteArray::fromHex("41b4")); // A, then the first byte of 串
+    run(QByteArray::fromHex("ae0d"));
+    run(QByteArray::fromHex("0a42"));
+    EXPECT_EQ(r.c().texReceive->Text(), QString::fromUtf8("A串\r\nB"));
+    EXPECT_EQ(r.c().texReceive->document()->blockCount(), 2); // one line break
+    // The help text replaces the box; data goes on behind it.
+    r.c().comDebugHelp[0]->click();
+    run("z");
+    EXPECT_TRUE(r.c().texReceive->Text().endsWith(QStringLiteral("\r\nz")));
+    EXPECT_TRUE(r.c().texReceive->Text().startsWith(QStringLiteral("    串口调试助手使用说明\r\n")));
+}
+
+TEST(TerminalSettings, RoundTripAndFirstRunDefaults)
+{
+    {
+        TerminalRig r;
+        Controls &c = r.c();
+        // A first run: the Parts' defaults.
+        EXPECT_EQ(c.cobUserCodeBaud->currentText(), QStringLiteral("38400"));
+        EXPECT_EQ(c.cobUserCodeParity->currentText(), QStringLiteral("None"));
+        EXPECT_EQ(c.cob_DEMO_DownLoad_Baud->currentText(), QStringLiteral("38400"));
+        EXPECT_EQ(c.cob_DEMO_UserCode_Parity->currentText(), QStringLiteral("Even"));
+        EXPECT_EQ(c.com_Debug_Baud->currentText(), QStringLiteral("115200"));
+        EXPECT_EQ(c.com_Debug_ParityCheck->currentText(), QStringLiteral("None"));
+        EXPECT_EQ(c.texSendCycle->text(), QStringLiteral("1000"));
+        EXPECT_EQ(c.texSend->text(), QStringLiteral("12 34 AB CD FF"));
+        EXPECT_TRUE(c.optHexSend[1]->isChecked());
+
+        c.com_Debug_COM->setCurrentIndex(4);
+        c.com_Debug_Baud->setCurrentIndex(10);
+        c.cobUserCodeStopBits->setCurrentIndex(2);
+        c.cob_DEMO_UserCode_Baud->setCurrentIndex(8);
+        c.texSend->setText(QStringLiteral(" ab "));
+        c.texSendCycle->setText(QStringLiteral("250"));
+        c.cheSpreadHex[24]->setChecked(true);
+        c.texSpreadSend[24]->setText(QStringLiteral("last"));
+        c.che_AutoOpenPort->setChecked(true);
+        c.optHexSend[0]->setChecked(true);
+        c.cobUserCodeParity->setCurrentIndex(-1); // nothing selected: the default is written
+        r.w->settings().Timer3_Timer();
+        EXPECT_EQ(SettingsStore::GetSetting("QMK-ISP V100", "Settings", "UserCodeParity"), QStringLiteral("2"));
+        EXPECT_EQ(SettingsStore::GetSetting("QMK-ISP V100", "Settings", "cheSpreadHex_24"), QStringLiteral("1"));
+        EXPECT_EQ(SettingsStore::GetSetting("QMK-ISP V100", "Settings", "optHexSend_0"), QStringLiteral("True"));
+    }
+    SettingsStore::SaveSetting("QMK-ISP V100", "Settings", "DebugDataBits", "9"); // out of range: the default
+    TerminalRig r(false);
+    Controls &c = r.c();
+    EXPECT_EQ(c.com_Debug_COM->currentIndex(), 4);
+    EXPECT_EQ(c.com_Debug_Baud->currentText(), QStringLiteral("9600"));
+    EXPECT_EQ(c.com_Debug_DataBits->currentIndex(), 0);
+    EXPECT_EQ(c.cobUserCodeStopBits->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(c.cob_DEMO_UserCode_Baud->currentText(), QStringLiteral("2400"));
+    EXPECT_EQ(c.texSend->text(), QStringLiteral(" ab "));
+    EXPECT_EQ(c.TimerDebugAutoSend->Interval(), 250);
+    EXPECT_TRUE(c.cheSpreadHex[24]->isChecked());
+    EXPECT_EQ(c.texSpreadSend[24]->text(), QStringLiteral("last"));
+    EXPECT_FALSE(c.che_AutoOpenPort->isChecked()); // never read back
+    EXPECT_TRUE(c.optHexSend[1]->isChecked());
+}
+
+TEST(TerminalPage, NothingIsCutAtTheDefaultSize)
+{
+    TerminalRig r;
+    r.w->show();
+    r.c().TabStrip2->setCurrentIndex(2);
+    pump(50);
+    // Labels need their whole text; buttons and boxes their text beside the style's margins.
+    for (QWidget *w : r.c().fraDebug->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().startsWith(QStringLiteral("img")))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty()) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        }
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty()) {
+            const int margin = qobject_cast<QPushButton *>(b) ? 8 : 22; // a box or a dot left of it
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + margin) << b->objectName().toStdString();
+        }
+    }
+}
