@@ -74,7 +74,8 @@ public:
 
     // ---- Programming ----
     void program_chip();
-    void program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed);
+    // `limit` (when 0 or more) is the last address the range may reach after its rounding.
+    void program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed, vb::Long limit = -1);
     void send_block_range(bool split, vb::Long from, vb::Long to, bool repeat, const QByteArray &image, bool &failed);
     void send_block(vb::Long address, vb::Integer count, bool repeat, const QByteArray &image, bool &failed);
 

@@ -35,7 +35,7 @@ void IspEngine::program_chip()
         plan.combined ? ProgramPlan::combined_image(sel, f.buffers.AP_File, f.buffers.Data_File) : f.buffers.AP_File.Buffer;
     bool failed = false;
     for (const ProgramPlan::Span &span : plan.spans) {
-        program_range(span.split, image, span.from, span.to, failed);
+        program_range(span.split, image, span.from, span.to, failed, span.limit);
         if (failed)
             break;
     }
@@ -91,11 +91,11 @@ void IspEngine::program_chip()
     }
 }
 
-void IspEngine::program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed)
+void IspEngine::program_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool &failed, vb::Long limit)
 {
     failed = true;
     const vb::Integer M = f.devices.MCU_Block_Size > 0 ? f.devices.MCU_Block_Size : vb::Integer(128);
-    const ProgramPlan::Range r = ProgramPlan::round_range(from, to, M);
+    const ProgramPlan::Range r = ProgramPlan::round_range(from, to, M, limit);
     const vb::Long roundedTo = (to / M + 1) * M - 1;
     vb::Long start = r.start;
     vb::Long end = r.end;
@@ -139,7 +139,7 @@ void IspEngine::program_range(bool split, const QByteArray &image, vb::Long from
     for (vb::Long i = 0; i <= last - first; ++i) {
         for (int attempt = 0; attempt <= 10; ++attempt) {
             bool blockFailed = true;
-            send_block_range(split, address, blockEnd, attempt > 0, image, blockFailed);
+            send_block_range(split, address, limit >= 0 ? std::min(blockEnd, limit) : blockEnd, attempt > 0, image, blockFailed);
             if (f.isp.Stop_Download)
                 return;
             if (!blockFailed) {

@@ -33,8 +33,10 @@ Plan plan_program(const DeviceRecord &m, const FileRecord &AP_File, const FileRe
             if (m.Data_Start <= m.AP_End + 1) {
                 p.spans.push_back({true, 0, m.AP_End + Data_File.Last_Index + 1});
             } else {
-                p.spans.push_back({true, 0, m.AP_End});
-                p.spans.push_back({true, m.Data_Start, m.Data_Start + Data_File.Last_Index});
+                // Neither range may be rounded into the gap.
+                const vb::Long dataLast = m.Data_Start + Data_File.Last_Index;
+                p.spans.push_back({true, 0, m.AP_End, m.AP_End});
+                p.spans.push_back({true, m.Data_Start, dataLast, std::max(m.Data_End, dataLast)});
             }
         } else {
             p.spans.push_back({true, 0, AP_File.Last_Index + 1});
@@ -65,7 +67,7 @@ QByteArray combined_image(const DeviceRecord &m, const FileRecord &AP_File, cons
     return image;
 }
 
-Range round_range(vb::Long from, vb::Long to, vb::Integer MCU_Block_Size)
+Range round_range(vb::Long from, vb::Long to, vb::Integer MCU_Block_Size, vb::Long limit)
 {
     const vb::Long M = MCU_Block_Size > 0 ? MCU_Block_Size : 128;
     Range r;
@@ -73,6 +75,8 @@ Range round_range(vb::Long from, vb::Long to, vb::Integer MCU_Block_Size)
     r.end = (to / M + 1) * M - 1;
     if (r.end < 639)
         r.end = 639;
+    if (limit >= 0 && r.end > limit)
+        r.end = limit;
     return r;
 }
 

@@ -22,6 +22,7 @@ struct Span {
     bool split = true;
     vb::Long from = 0;
     vb::Long to = 0;
+    vb::Long limit = -1; // the last address the range may reach (-1: no limit)
     bool operator==(const Span &) const = default;
 };
 struct Plan {
@@ -42,7 +43,8 @@ struct Range {
     vb::Long start = 0;
     vb::Long end = 0;
 };
-Range round_range(vb::Long from, vb::Long to, vb::Integer MCU_Block_Size);
+// A limit of 0 or more caps the end.
+Range round_range(vb::Long from, vb::Long to, vb::Integer MCU_Block_Size, vb::Long limit = -1);
 
 // The progress bar's Min and Max (in 256-byte units when an address exceeds 32767) and the value
 // after the block that ends at blockEnd.

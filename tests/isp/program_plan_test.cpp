@@ -88,7 +88,8 @@ TEST(ProgramPlan, ImageAndRangesByFamily)
     EXPECT_EQ(p.spans, (Spans{{true, 0, 4095 + 9 + 1}}));
     m.AP_End = 2047; // family 3's small models: the data area lies higher up
     p = plan(3, 5.1);
-    EXPECT_EQ(p.spans, (Spans{{true, 0, 2047}, {true, 4096, 4105}}));
+    EXPECT_EQ(p.spans, (Spans{{true, 0, 2047, 2047}, {true, 4096, 4105, 0x17FF}}));
+    EXPECT_EQ(ProgramPlan::round_range(0, 511, 512, 511).end, 511) << "not raised into the gap";
     const QByteArray image = ProgramPlan::combined_image(m, ap, data);
     ASSERT_GT(image.size(), 4105);
     EXPECT_EQ(quint8(image[4096]), 0xA0);

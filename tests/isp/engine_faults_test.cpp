@@ -1,0 +1,276 @@
+// The mended faults of the protocol phases, each with the case that showed it, against the
+// simulated chip of series I (family 7) unless the fault belongs to another family: options taken
+// only from before the status frame's check, the baud search's success only with a confirmed
+// candidate, the option write's bounded resends and fresh answer flags, no frame and no port
+// opened after a stop request, the data area of a combined image reached across a gap, and the
+// unload of a window closed during programming.
+
+#include "../link/Hex.h"
+#include "EngineRig.h"
+#include "devices/Devices.h"
+#include "isp/OptionWrite.h"
+#include "peers/ScriptedPeer.h"
+#include "platform/InProcessSerial.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+ChipConfig seriesI()
+{
+    ChipConfig cfg = ChipConfig::forModel("QMK46F772");
+    cfg.series = 'I';
+    for (int i = 0; i < kOptionByteCount; ++i)
+        cfg.options[i] = static_cast<quint8>(0x40 + i);
+    return cfg;
+}
+
+bool toolOpen(EngineRig &rig)
+{
+    return static_cast<InProcessTransport &>(*rig.wire).wire().toolOpen();
+}
+
+} // namespace
+
+TEST(EngineFaults, StatusOptionsOnlyFromBeforeTheCheck)
+{
+    struct Case {
+        const char *name;
+        int statusLength;
+        int readInfoBytes;
+        bool fromStatus, ok;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // name                                  L   info fromStatus ok
+        {"full frame: no status request",        34, 15,  true,      true},
+        {"byte 31 in the check: fetched",        33, 15,  false,     true},
+        {"fetched, but the answer is too short", 33, 14,  false,     false},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        ChipConfig cfg = seriesI();
+        cfg.statusLength = c.statusLength;
+        cfg.readInfoDataBytes = c.readInfoBytes;
+        EngineRig rig(cfg, "9600", "115200");
+        rig.f->options.Chip_Option_Bytes.fill(0x11); // an earlier chip's bytes
+        vb::Long baud = 0;
+        const vb::Integer failed = rig.handshake(baud, 1);
+        EXPECT_EQ(failed == vb::False, c.ok) << c.name;
+        EXPECT_EQ(rig.f->isp.Status_Options_Read != 0, c.fromStatus) << c.name;
+        EXPECT_EQ(rig.tcommands(0x50) == 0, c.fromStatus) << c.name;
+        if (c.ok) {
+            for (int i : {0, 3, 4, 8, 10, 11})
+                EXPECT_EQ(rig.f->options.Chip_Option_Bytes[i], 0x40 + i) << c.name << " byte " << i;
+        } else {
+            EXPECT_EQ(rig.tcommands(0x50), 4) << "four requests, each answered too short";
+            EXPECT_FALSE(rig.f->isp.Handshake_OK);
+            EXPECT_TRUE(rig.log().contains("握手失败"));
+        }
+    }
+}
+
+TEST(EngineFaults, BaudSearchSucceedsOnlyWithAConfirmedCandidate)
+{
+    {
+        // Three rounds of unanswered tests: the fourth round's candidate is taken.
+        EngineRig rig(seriesI(), "9600", "115200");
+        rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = 0x8F, .occurrence = 1, .times = 9});
+        vb::Long baud = 0;
+        ASSERT_EQ(rig.handshake(baud), vb::False) << rig.log().toStdString();
+        EXPECT_EQ(rig.tcommands(0x8F), 10);
+        EXPECT_EQ(baud, 28800) << "115200, 57600, 38400 unanswered";
+        EXPECT_EQ(rig.chip->baud(), 28800);
+    }
+    {
+        // A clock no candidate suits: no test with stale reload bytes, and a failure.
+        ChipConfig cfg = seriesI();
+        cfg.clockHz = 100000;
+        cfg.startBaud = 1200;
+        EngineRig rig(cfg, "1200", "115200");
+        rig.f->isp.Baud_Reload_High = 0x12;
+        rig.f->isp.Baud_Reload_Low = 0x34;
+        vb::Long baud = 7;
+        EXPECT_EQ(rig.handshake(baud), vb::True);
+        EXPECT_EQ(rig.tcommands(0x8F), 0);
+        EXPECT_EQ(rig.tcommands(0x8E), 0);
+        EXPECT_EQ(baud, 7);
+        EXPECT_TRUE(rig.log().endsWith(")")) << rig.log().toStdString();
+        EXPECT_TRUE(rig.log().contains("Handshake is failed. / 握手失败 (End: "));
+    }
+}
+
+TEST(EngineFaults, OptionWriteResendsWhileBusyForABoundedTime)
+{
+    for (bool stopEarly : {true, false}) {
+        EngineRig rig(seriesI(), "9600", "115200");
+        vb::Long baud = 0;
+        ASSERT_EQ(rig.handshake(baud), vb::False);
+        rig.chip->addFault({.kind = ChipPeer::Fault::WrongCode, .command = 0x8D, .occurrence = 1, .times = -1, .code = 0x81});
+        if (stopEarly)
+            rig.stopAfter(600);
+        QElapsedTimer t;
+        t.start();
+        rig.isp->write_options();
+        const qint64 ms = t.elapsed();
+        EXPECT_FALSE(rig.f->link.Reply_OK);
+        EXPECT_TRUE(rig.log().endsWith("设置选项失败。"));
+        if (stopEarly) {
+            EXPECT_LT(ms, 1500) << "Stop ends the resends at once";
+            const auto writes = rig.chip->commandsWith(0x8D);
+            ASSERT_FALSE(writes.empty());
+            EXPECT_LT(writes.back().atMs, rig.chip->commands().back().atMs + 1);
+            EXPECT_FALSE(toolOpen(rig));
+        } else {
+            EXPECT_GE(ms, 2 * 5000);
+            EXPECT_LT(ms, 2 * 5000 + 3000) << "two passes of five seconds";
+        }
+    }
+}
+
+TEST(EngineFaults, Family2SecondPassWaitsForItsOwnAnswerAndFailsOnASecondMismatch)
+{
+    testenv::clearSettings();
+    InProcessTransport wire(QStringLiteral("family2-chip"));
+    SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), QStringLiteral("SerialDevices"),
+                               QStringLiteral("COM1"), wire.device());
+    ScriptedPeer chip(wire, ScriptedPeer::Protocol::Isp);
+    MainWindow w;
+    Form &f = w.form();
+    f.c.combCommPort->setCurrentIndex(0);
+    f.c.txtDevice->setText("QMK25C84RC");
+    w.devices().load_device_by_name("QMK25C84RC", f.devices.Selected_MCU);
+    f.options.Chip_Option_Bytes.fill(0);
+    int writes = 0;
+    // The chip answers the first write only, and its bytes never take the written byte 1.
+    chip.setScript([&](const QByteArray &command) -> std::optional<QByteArray> {
+        const quint8 code = quint8(command[5]);
+        if (code == 0x8D)
+            return ++writes == 1 ? std::optional(PeerFrames::ispReply(0x80, {}, PeerFrames::Check::Sum8)) : std::nullopt;
+        if (code == 0x50) {
+            QByteArray body(15, '\0');
+            body[7] = 0x36;
+            body[8] = 'C';
+            body[9] = static_cast<char>(f.options.Option_Bytes.bytes[1].Byte_Value ^ 0x01);
+            return PeerFrames::ispReply(0x84, body, PeerFrames::Check::Sum8);
+        }
+        return std::nullopt;
+    });
+    w.isp().write_options();
+    EXPECT_FALSE(f.link.Reply_OK);
+    EXPECT_EQ(writes, 3) << "one answered write, then a second pass of two tries";
+    std::vector<int> codes;
+    for (const QByteArray &c : chip.commands())
+        codes.push_back(quint8(c[5]));
+    EXPECT_EQ(codes, (std::vector<int>{0x8D, 0x50, 0x8D, 0x8D}));
+    EXPECT_TRUE(f.c.textMsg->Text().endsWith("设置选项失败。"));
+}
+
+TEST(EngineFaults, NoFrameAndNoPortAfterAStopRequest)
+{
+    ChipConfig cfg = seriesI();
+    EngineRig rig(cfg, "9600", "9600"); // both boxes agree: a flush would open the closed port
+    rig.loadCode(600);
+    vb::Long baud = 0;
+    ASSERT_EQ(rig.handshake(baud), vb::False);
+    {
+        // Erase tries after a stop in the first one's wait: no more frames.
+        rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = 0x84, .occurrence = 1, .times = -1});
+        rig.stopAfter(300);
+        QElapsedTimer t;
+        t.start();
+        rig.isp->erase_application();
+        EXPECT_LT(t.elapsed(), 1500);
+        EXPECT_FALSE(rig.f->link.Reply_OK);
+        EXPECT_EQ(rig.tcommands(0x84), 1);
+    }
+    const std::size_t before = rig.chip->commands().size();
+    rig.isp->send_connect_command();
+    rig.isp->request_chip_info(0);
+    rig.isp->erase_application();
+    rig.isp->program_chip();
+    rig.isp->write_options();
+    rig.window->link().send_command_82_and_wait();
+    EXPECT_EQ(rig.chip->commands().size(), before);
+    EXPECT_FALSE(toolOpen(rig));
+    EXPECT_FALSE(rig.f->MSComm1->PortOpen());
+    EXPECT_FALSE(rig.f->isp.Program_OK);
+    EXPECT_TRUE(rig.log().contains("操作被停止."));
+}
+
+TEST(EngineFaults, StopInTheProgramEndWaitIsNoSuccess)
+{
+    ChipConfig cfg = ChipConfig::forModel("QMK49C8371"); // series G: the end command 0x69
+    cfg.series = 'G';
+    EngineRig rig(cfg, "9600", "115200");
+    rig.loadCode(300);
+    vb::Long baud = 0;
+    ASSERT_EQ(rig.handshake(baud), vb::False);
+    rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = 0x69, .occurrence = 1, .times = -1});
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, [&](const ChipPeer::CommandRecord &r) {
+        if (r.code == 0x69)
+            rig.stop();
+    });
+    rig.f->isp.Program_OK = vb::False;
+    rig.isp->program_chip();
+    EXPECT_EQ(rig.tcommands(0x69), 1);
+    EXPECT_FALSE(rig.f->isp.Program_OK);
+    EXPECT_TRUE(rig.log().endsWith("操作被停止."));
+}
+
+TEST(EngineFaults, CombinedImageReachesADataAreaAboveTheCode)
+{
+    ChipConfig cfg = ChipConfig::forModel("QMK49C7889"); // code 0..511, data 4096..5119
+    cfg.series = 'D';
+    EngineRig rig(cfg, "9600", "115200");
+    rig.loadCode(512);
+    FileRecord &data = rig.f->buffers.Data_File;
+    data.In_Use = vb::True;
+    data.Last_Index = 99;
+    for (int i = 0; i <= 99; ++i)
+        data.Buffer[i] = static_cast<char>(0xC0 ^ i);
+    const auto o = rig.download();
+    ASSERT_TRUE(o.programmed) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->flash(0, 511), rig.f->buffers.AP_File.Buffer.left(512));
+    EXPECT_EQ(rig.chip->flash(4096, 4195), data.Buffer.left(100));
+    for (const auto &b : rig.chip->blocks())
+        EXPECT_TRUE(b.address + b.data.size() <= 512 || b.address >= 4096) << "a block into the gap at " << b.address;
+}
+
+TEST(EngineFaults, WindowClosedDuringProgrammingUnloads)
+{
+    EngineRig rig(seriesI(), "9600", "115200");
+    rig.loadCode(4096);
+    vb::Long baud = 0;
+    ASSERT_EQ(rig.handshake(baud), vb::False);
+    rig.window->show();
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, [&](const ChipPeer::CommandRecord &r) {
+        if (r.code == 0x00 && rig.chip->blocks().size() == 2)
+            rig.window->close(); // the first close request: the unload waits for the download
+    });
+    rig.f->isp.Program_OK = vb::False;
+    rig.isp->program_chip();
+    EXPECT_FALSE(rig.f->isp.Program_OK);
+    EXPECT_TRUE(rig.f->c.Timer4->Enabled()) << "the failed block lets the close go on";
+    QElapsedTimer t;
+    t.start();
+    while (rig.window->isVisible() && t.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(rig.window->isVisible());
+}
+
+TEST(EngineFaults, DemoStopBetweenBlocksIsKept)
+{
+    EngineRig rig(seriesI(), "9600", "115200");
+    rig.window->link().reopen_ISP_port();
+    rig.f->link.Demo_Mode = vb::True;
+    rig.f->targets.Demo_Stop = vb::True;
+    bool failed = false;
+    QElapsedTimer t;
+    t.start();
+    rig.isp->send_block(0, 128, false, rig.f->buffers.AP_File.Buffer, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_LT(t.elapsed(), 500) << "the wait ends on the stop that came before the block";
+    EXPECT_TRUE(rig.f->targets.Demo_Stop);
+}
