@@ -28,6 +28,11 @@ struct AppState {
     // Run as each wait begins, at its depth (set by the link while a receive event pauses).
     std::function<void()> On_Wait_Begins;
 
+    // A job (a download, a chip-lock read, an offline-board job, ...) is on the stack: set from the
+    // start of its click handler until that handler returns, unwinding after Stop included.
+    // While it is set every job button is refused and the file watch waits.
+    vb::Integer Job_Running = vb::False;
+
     // Procedures of other subsystems that the shell calls.
     ShellHooks hooks;
 };

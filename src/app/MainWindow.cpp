@@ -14,6 +14,7 @@
 #include "buffers/HexViewBox.h"
 #include "debug/Debug.h"
 #include "devices/Devices.h"
+#include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
@@ -56,10 +57,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
     m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
+    m_run = new DownloadRun(m_form, this);
+    m_form.sub.run = m_run;
     wireEvents();
     wireBufferEvents();
     m_debug->wireControls();
     m_debug->connectLink(*m_link);
+    wireRunEvents();
     m_buffers->startUp();
     m_shell->Form_Load();
 }
@@ -227,6 +231,24 @@ void MainWindow::wireBufferEvents()
     }
     for (int i : {2, 3})
         connect(c.optFillbyte[i], &QRadioButton::released, b, [b, i] { b->optFillbyte_MouseUp(i); });
+}
+
+// --- Download run ------------------------------------------------------------------------------
+
+void MainWindow::wireRunEvents()
+{
+    Controls &c = m_form.c;
+    DownloadRun *r = m_run;
+    for (int i = 0; i < 2; ++i)
+        connect(c.comDownload[i], &QPushButton::clicked, r, [r, i] { r->comDownload_Click(i); });
+    connect(c.comStop_Download, &QPushButton::clicked, r, [r] { r->comStop_Download_Click(); });
+    connect(c.comReadChipLock, &QPushButton::clicked, r, [r] { r->comReadChipLock_Click(); });
+    connect(c.comClear_OK_Count, &QPushButton::clicked, r, [r] { r->comClear_OK_Count_Click(); });
+    new EventHook(c.imgOpen_sys, [r](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+            r->imgOpen_sys_Click();
+    });
+    m_buffers->setWatchDownload([r] { r->comDownload_Click(0); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -11,6 +11,7 @@ class Beeps;
 class Buffers;
 class Debug;
 class Devices;
+class DownloadRun;
 class Captions;
 class FormLayout;
 class HardwareNotes;
@@ -36,6 +37,7 @@ public:
     Link &link() { return *m_link; }
     IspEngine &isp() { return *m_isp; }
     Debug &debug() { return *m_debug; }
+    DownloadRun &run() { return *m_run; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -54,6 +56,7 @@ private:
     void createLinkControls();
     void wireEvents();
     void wireBufferEvents();
+    void wireRunEvents();
 
     Form m_form;
     SerialControl *m_serial = nullptr;
@@ -63,6 +66,7 @@ private:
     Link *m_link = nullptr;
     IspEngine *m_isp = nullptr;
     Debug *m_debug = nullptr;
+    DownloadRun *m_run = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

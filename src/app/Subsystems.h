@@ -6,6 +6,7 @@ class Buffers;
 class Captions;
 class Debug;
 class Devices;
+class DownloadRun;
 class FormLayout;
 class IspEngine;
 class Link;
@@ -24,4 +25,5 @@ struct Subsystems {
     Link *link = nullptr;
     IspEngine *isp = nullptr;
     Debug *debug = nullptr;
+    DownloadRun *run = nullptr;
 };

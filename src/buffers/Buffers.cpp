@@ -194,15 +194,16 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
     return true;
 }
 
-void Buffers::restore_last_file_path()
+bool Buffers::restore_last_file_path()
 {
     const QString path = SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("FilePath"), programFolder());
     if (!QFileInfo(path).isFile()) {
         Dialogs::MsgBox(f.app.English_Mode == 0 ? QStringLiteral("Can not find the file./找不到文件")
                                                 : QStringLiteral("Can not find the file."),
                         Dialogs::vbOKOnly);
-        return;
+        return false;
     }
     f.buffers.File_Path = path;
     f.c.Frame7->setTitle(QStringLiteral("File Buffer: ") + path);
+    return true;
 }

@@ -26,12 +26,10 @@ public:
     void setModelSource(std::function<ModelMap()> source) { m_model = std::move(source); }
     // The project loader for ".QMK" files chosen in a load dialog (after the project page is shown).
     void setProjectLoader(std::function<void(const QString &path)> loader) { m_projectLoader = std::move(loader); }
-    // What the watch runs after a reload: the user command path and the plain download.
-    void setWatchFollowUps(std::function<void()> sendUserCode, std::function<void()> download)
-    {
-        m_sendUserCode = std::move(sendUserCode);
-        m_download = std::move(download);
-    }
+    // What the watch runs after a reload: the user command path and the plain download, each set
+    // by its own owner.
+    void setWatchUserCommand(std::function<void()> sendUserCode) { m_sendUserCode = std::move(sendUserCode); }
+    void setWatchDownload(std::function<void()> download) { m_download = std::move(download); }
 
     // Start-up: the serial-number settings, then both buffers cleared and shown.
     void startUp();
@@ -44,7 +42,8 @@ public:
     // rejected); a load stopped at the check-sum question counts as loaded (the record is cleared).
     bool load_file_into_buffer(const QString &path, FileRecord &rec);
     void read_load_options(FileRecord &rec);
-    void restore_last_file_path();
+    // False (after its message) when the stored file is not there.
+    bool restore_last_file_path();
 
     // --- views ---
     void clear_file_buffer(quint8 fill, FileRecord &rec);

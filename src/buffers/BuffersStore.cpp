@@ -82,6 +82,9 @@ void Buffers::comStoreFile_Click()
 void Buffers::Timer12_Timer()
 {
     BufferState &b = f.buffers;
+    // A job on the stack may be sending this buffer: the change is noticed on a later tick.
+    if (f.app.Job_Running != vb::False)
+        return;
     if (b.Code_File_Loaded == vb::False
         || (!f.c.cekReloadFileWhileFileChange->isChecked() && !f.c.cekReloadFileWhileFileChange1->isChecked()))
         return;

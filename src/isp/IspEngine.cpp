@@ -177,10 +177,12 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
     seams.print_MCU_info = m_seams.print_MCU_info;
     seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
     seams.append_status_line = [this](const QString &line) { log(line); };
-    // Only the bytes before the reply's check are the chip's.
-    const QByteArrayView data = reply.first(StatusFrame::bytesBeforeCheck(reply, sum16()));
-    const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), data,
-                                                    m_seams.panel ? *m_seams.panel : g_noPanel, seams);
+    // The answer with its own length byte and check: only the bytes before the check count.
+    const int length = reply.size() > 2 ? quint8(reply[2]) : 0;
+    const bool taken = copy_option_bytes_from_frame(
+        f.options, McuFamily(family()), reply, length,
+        CommandFrame::genericCheck(f.link.CRC_Frame_Mode != vb::False, sum16()),
+        m_seams.panel ? *m_seams.panel : g_noPanel, seams);
     if (taken)
         f.isp.Handshake_OK = vb::True;
     return taken;

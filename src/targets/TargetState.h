@@ -5,4 +5,5 @@
 
 struct TargetState {
     vb::Integer Demo_Stop = vb::False;
+    vb::Long Board_Capacity = 0; // bytes the offline board's image holds
 };

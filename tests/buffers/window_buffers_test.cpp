@@ -429,7 +429,7 @@ TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
     const QString path = write("watched.bin", QByteArray(4, '\x01'));
     loadCode(path);
     int downloads = 0;
-    b().setWatchFollowUps(nullptr, [&] { ++downloads; });
+    b().setWatchDownload([&] { ++downloads; });
     f().c.cekReloadFileWhileFileChange->setChecked(true);
 
     // A data file chosen later does not move the watch.

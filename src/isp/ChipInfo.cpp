@@ -1,0 +1,104 @@
+// The chip information report: the log lines, the option report by series, the labels on the
+// option-check page, and the clock lines.
+
+#include "isp/DownloadRun.h"
+
+#include "app/Shell.h"
+#include "app/WidgetTwips.h"
+#include "isp/ChipReport.h"
+#include "isp/FirmwareVersion.h"
+#include "isp/IspEngine.h"
+#include "options/OptionKeys.h"
+#include "platform/TextBox.h"
+
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+void applyLabel(QLabel *label, const ChipReport::LabelStep &s)
+{
+    if (!label)
+        return;
+    if (s.caption)
+        label->setText(*s.caption);
+    if (s.top)
+        WidgetTwips::setTop(label, *s.top);
+    if (s.left)
+        WidgetTwips::setLeft(label, *s.left);
+    if (s.width)
+        WidgetTwips::setWidth(label, *s.width);
+    if (s.visible)
+        label->setVisible(*s.visible);
+    if (s.enabled)
+        label->setEnabled(*s.enabled);
+}
+
+} // namespace
+
+void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status_byte)
+{
+    // 1. The version table holds indexes 0 to 39 only; a later version changes nothing.
+    if (f.devices.Selected_MCU.Family != 0 && f.isp.Status_Extended == vb::False
+        && FirmwareVersion::version_number(f.isp.Firmware_Version) <= 39)
+        f.sub.isp->set_byte_sync_by_version(0);
+    const ChipReport::InfoPlan p = ChipReport::info_plan(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter,
+                                                         status_byte, f.devices.Detected_MCU.Fixed_Options != vb::False,
+                                                         f.app.English_Mode);
+    // 2 to 4.
+    logLines(p.headLines);
+    caretToEnd();
+    // 5, 6.
+    if (p.doubleSpeed)
+        f.isp.Double_Speed = vb::fromBool(*p.doubleSpeed);
+    if (p.fixedNotes)
+        for (const ChipReport::LabelStep &s : ChipReport::fixed_note_labels(f.app.English_Mode))
+            applyLabel(f.c.LabLock[s.index], s);
+    logLines(p.tailLines);
+    switch (p.report) {
+    case ChipReport::OptionReport::C:
+        if (m_seams.show_chip_options_C)
+            m_seams.show_chip_options_C();
+        break;
+    case ChipReport::OptionReport::EFG:
+        if (m_seams.show_chip_options_EFG)
+            m_seams.show_chip_options_EFG();
+        break;
+    case ChipReport::OptionReport::H:
+        if (m_seams.show_chip_options_H)
+            m_seams.show_chip_options_H();
+        break;
+    case ChipReport::OptionReport::None:
+        break;
+    }
+    // 7.
+    caretToEnd();
+}
+
+void DownloadRun::show_MCU_info_labels(vb::Integer, vb::Integer, vb::Integer status_byte, vb::Integer)
+{
+    const int label1Top = static_cast<int>(WidgetTwips::rectOf(f.c.LabLock[1]).Top);
+    const ChipReport::LabelPlan p =
+        ChipReport::info_labels(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter, status_byte, label1Top);
+    if (!p.reset)
+        return;
+    f.sub.shell->reset_LabLock_labels();
+    for (const ChipReport::LabelStep &s : p.steps)
+        applyLabel(f.c.LabLock[s.index], s);
+}
+
+void DownloadRun::print_clock_info()
+{
+    ChipReport::ClockFacts x;
+    x.MCU_Clock = f.link.MCU_Clock;
+    x.Internal_Oscillator = f.isp.Internal_Oscillator;
+    x.Firmware_Letter = f.isp.Firmware_Letter;
+    x.Firmware_Version = f.isp.Firmware_Version;
+    x.Double_Speed = f.isp.Double_Speed != vb::False;
+    x.chipDoubleSpeedState = f.options.Chip_Option_State[0]; // Double_speed_YES
+    x.Start_Baud = f.link.Start_Baud;
+    x.English_Mode = f.app.English_Mode;
+    const QString point = QLocale::system().decimalPoint();
+    logLines(ChipReport::clock_lines(x, point.isEmpty() ? QChar(u'.') : point.front()));
+    caretToEnd();
+}

@@ -1,0 +1,378 @@
+// The download run of Download and Re-Download, the Stop routine and the success counter.
+
+#include "isp/DownloadRun.h"
+
+#include "app/JobGuard.h"
+#include "app/Shell.h"
+#include "buffers/Buffers.h"
+#include "isp/EraseFrame.h"
+#include "isp/IspEngine.h"
+#include "isp/RunTexts.h"
+#include "link/Link.h"
+#include "options/OptionKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialControl.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextBox.h"
+#include "platform/WindowTimer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTime>
+
+namespace {
+
+const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
+const QString kSettings = QStringLiteral("Settings");
+
+} // namespace
+
+DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form), m_beeps(form)
+{
+    if (f.sub.isp) {
+        IspSeams &s = f.sub.isp->seams();
+        s.check_MCU_type = [this] { return check_MCU_type(); };
+        s.print_MCU_info = [this](vb::Integer series, vb::Integer status) { print_MCU_info(series, status); };
+        s.show_MCU_info_labels = [this](vb::Integer v, vb::Integer s2, vb::Integer st, vb::Integer sp) {
+            show_MCU_info_labels(v, s2, st, sp);
+        };
+        s.Timer9_Timer = [this] { Timer9_Timer(); };
+    }
+    f.app.hooks.comStop_Download_Click = [this] { comStop_Download_Click(); };
+}
+
+// ---- Status log ----------------------------------------------------------------------------------
+
+void DownloadRun::log(const QString &line)
+{
+    f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
+}
+
+void DownloadRun::logLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        log(line);
+}
+
+void DownloadRun::caretToEnd()
+{
+    f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
+}
+
+QString DownloadRun::timeNow() const
+{
+    return vb::timeText(QTime::currentTime());
+}
+
+void DownloadRun::stopLines()
+{
+    Dialogs::Beep();
+    log(RunTexts::stop_line(f.app.English_Mode));
+    caretToEnd();
+}
+
+void DownloadRun::setBusy()
+{
+    if (f.app.UI_Mode == 0)
+        f.sub.shell->set_UI_mode(1);
+    if (f.app.UI_Mode == 2)
+        f.sub.shell->set_UI_mode(3);
+}
+
+// ---- Stop ----------------------------------------------------------------------------------------
+
+void DownloadRun::comStop_Download_Click()
+{
+    if (f.c.Timer9)
+        f.c.Timer9->setEnabled(false);
+    f.isp.Stop_Download = vb::True;
+    f.isp.Stop_Requested = vb::True;
+    f.isp.Connect_OK = vb::False;
+    f.MSComm1->clearInBuffer();
+    f.MSComm1->clearOutBuffer();
+    f.sub.link->close_ISP_port();
+    if (f.app.Options_Locked != vb::False)
+        f.sub.shell->comLockOptions_Click();
+    if (f.app.UI_Mode == 1)
+        f.sub.shell->set_UI_mode(0);
+    if (f.app.UI_Mode == 3)
+        f.sub.shell->set_UI_mode(2);
+}
+
+void DownloadRun::imgOpen_sys_Click()
+{
+    comStop_Download_Click();
+}
+
+// ---- Success counter -----------------------------------------------------------------------------
+
+void DownloadRun::comClear_OK_Count_Click()
+{
+    QLineEdit *box = f.c.txtWrite_OK_Count;
+    if (vb::Val(box->text()) > 0
+        && Dialogs::MsgBox(RunTexts::count_question(f.app.English_Mode), Dialogs::vbYesNo) == Dialogs::vbYes)
+        box->setText(QStringLiteral("0"));
+    SettingsStore::SaveSetting(kApp, kSettings, QStringLiteral("Write_OK_Count"), vb::Trim(box->text()));
+}
+
+// ---- Download ------------------------------------------------------------------------------------
+
+void DownloadRun::comDownload_Click(int Index)
+{
+    JobGuard job(f.app);
+    if (!job.taken())
+        return; // another job is running or unwinding
+    download_run(Index);
+}
+
+void DownloadRun::download_run(int Index)
+{
+    // 1. The ISP path takes the port.
+    if (m_seams.imgOpen_Click)
+        m_seams.imgOpen_Click(0);
+    f.sub.link->close_ISP_port();
+    // 2.
+    if (f.buffers.Code_File_Loaded == vb::False) {
+        Dialogs::MsgBox(RunTexts::please_open_file(f.app.English_Mode), Dialogs::vbOKOnly);
+        return;
+    }
+    // 3, 4. A reload that brought no image, or a serial number that is not in force though its
+    // box is ticked, keeps the run from starting (their messages have said why).
+    if (f.c.cekReloadFile->isChecked() && !reloadCodeFile())
+        return;
+    if (!serialNumbersInForce())
+        return;
+    // 5, 6.
+    setBusy();
+    f.isp.Block_Size = 128;
+    f.isp.Stop_Download = vb::False;
+    f.isp.Stop_Requested = vb::False;
+    DownloadRange::clear_AP_FILE_range(f.buffers.AP_Range);
+
+    for (;;) {
+        // 7.
+        f.link.Sync_Hunt_Active = vb::False;
+        f.c.textMsg->setText(QString());
+        f.isp.Connect_OK = vb::False;
+        connect_MCU(0);
+        if (f.isp.Connect_OK == vb::False)
+            break;
+        const bool programmed = programOneChip();
+        if (!programmed)
+            break;
+        if (Index == 0) {
+            normalEnd();
+            return;
+        }
+        // 17's outcome, then 18: the chip leaves its boot loader; a failed serial number ends
+        // the run before the next chip.
+        const bool numbered = advanceSerialNumbers();
+        f.sub.link->send_command_82_and_wait();
+        f.MSComm1->clearInBuffer();
+        f.MSComm1->clearOutBuffer();
+        f.sub.link->close_ISP_port();
+        if (!numbered || !countdown())
+            break;
+        f.c.textMsg->setText(QString());
+    }
+    comStop_Download_Click(); // the common exit
+}
+
+bool DownloadRun::reloadCodeFile()
+{
+    Buffers &b = *f.sub.buffers;
+    // Every load unticks both serial-number boxes; the ones ticked now are ticked again after it.
+    const bool codeTicked = f.c.cheAuto_Increase->isChecked();
+    const bool dataTicked = f.c.cheData_Auto_Increase->isChecked();
+    if (!b.restore_last_file_path())
+        return false;
+    if (!b.load_file_into_buffer(f.buffers.File_Path, f.buffers.AP_File) || f.buffers.Code_File_Loaded == vb::False)
+        return false; // nothing loaded, or the load stopped at the check-sum question
+    // The original's Click ran on the value change; here the handler is called explicitly.
+    if (codeTicked && !f.c.cheAuto_Increase->isChecked()) {
+        f.c.cheAuto_Increase->setChecked(true);
+        b.cheAuto_Increase_Click();
+    }
+    if (dataTicked && !f.c.cheData_Auto_Increase->isChecked()) {
+        f.c.cheData_Auto_Increase->setChecked(true);
+        b.cheData_Auto_Increase_Click();
+    }
+    return true;
+}
+
+bool DownloadRun::serialNumbersInForce()
+{
+    Buffers &b = *f.sub.buffers;
+    if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
+        b.cheAuto_Increase_Click();
+    if (f.buffers.Data_Auto_Increase.Range_Checked == vb::False)
+        b.cheData_Auto_Increase_Click();
+    const bool codeOff = f.c.cheAuto_Increase->isChecked() && f.buffers.AP_Auto_Increase.Range_Checked == vb::False;
+    const bool dataOff = f.c.cheData_Auto_Increase->isChecked() && f.buffers.Data_Auto_Increase.Range_Checked == vb::False;
+    return !codeOff && !dataOff;
+}
+
+bool DownloadRun::programOneChip()
+{
+    // A stop request between two steps ends the run before the next one (a phase that noticed
+    // it has written its own lines and failed already).
+    auto stoppedBetweenSteps = [this] {
+        if (!stopRequested())
+            return false;
+        stopLines();
+        return true;
+    };
+    const vb::Integer em = f.app.English_Mode;
+
+    // 8. The range, once per run.
+    if (stoppedBetweenSteps())
+        return false;
+    if (f.buffers.AP_Range.Range_Name.isEmpty()) {
+        const DeviceRecord &D = f.devices.Detected_MCU;
+        const int clearIndex = optionKeyIndex(QStringLiteral("Clear_Unused_AP_YES"));
+        const QString clearUnused = clearIndex >= 0 ? f.options.Panel_Option_State[clearIndex] : QString();
+        if (f.sub.buffers->compute_AP_download_range({D.AP_End, D.Data_Start, D.Data_End}, f.isp.Firmware_Letter,
+                                                     f.isp.Firmware_Version, clearUnused)) {
+            m_beeps.beep_times(2);
+            if (em != 0) {
+                Dialogs::MsgBox(RunTexts::range_message(static_cast<double>(f.targets.Board_Capacity)), Dialogs::vbOKOnly);
+            } else {
+                logLines(RunTexts::range_lines());
+                caretToEnd();
+            }
+        }
+    }
+
+    // 9. Erase. The erase time of an earlier chip is not this chip's.
+    if (stoppedBetweenSteps())
+        return false;
+    f.isp.Erase_Time_Text.clear();
+    if (vb::Val(f.isp.Firmware_Version) > 0.2) {
+        f.sub.isp->erase_application();
+        if (f.isp.Stop_Download != vb::False) {
+            stopLines();
+            return false;
+        }
+        if (f.link.Reply_OK == vb::False) {
+            m_beeps.beep_times(3);
+            logLines(RunTexts::erase_failed_lines(em, timeNow()));
+            caretToEnd();
+            return false;
+        }
+    }
+
+    // 10. Programming.
+    if (stoppedBetweenSteps())
+        return false;
+    f.isp.Program_OK = vb::False;
+    f.sub.isp->program_chip();
+    if (f.isp.Program_OK == vb::False)
+        return false;
+
+    // 11. Settle pause.
+    if (stoppedBetweenSteps())
+        return false;
+    const bool baudKept = vb::Left(f.c.cobBaudMax->currentText(), 4) == f.link.Start_Baud;
+    f.sub.link->delay_ms(baudKept ? 1000 : 100);
+    if (f.sub.isp->seams().place_progress_bar)
+        f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
+
+    // 12. Options.
+    if (stoppedBetweenSteps())
+        return false;
+    const DeviceRecord &sel = f.devices.Selected_MCU;
+    if (sel.High_ISP_Boundary == vb::False && sel.Family != 1) {
+        f.isp.Handshake_OK = vb::False;
+        f.sub.isp->write_options();
+        if (f.link.Reply_OK != vb::True)
+            return false;
+    }
+
+    // 13, 14. Time and result lines.
+    if (stoppedBetweenSteps())
+        return false;
+    const qint64 seconds = static_cast<qint16>(f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime()));
+    logLines(RunTexts::result_lines(em, EraseFrame::erase_time_text(seconds), f.isp.Erase_Time_Text));
+
+    // 15. The counter, stored at once.
+    const RunTexts::Count count = RunTexts::raised_count(f.c.txtWrite_OK_Count->text());
+    f.c.txtWrite_OK_Count->setText(count.text);
+    SettingsStore::SaveSetting(kApp, kSettings, QStringLiteral("Write_OK_Count"), count.stored);
+
+    // 16.
+    if (f.c.optBeepYes->isChecked())
+        Dialogs::Beep();
+    caretToEnd();
+    return true;
+}
+
+bool DownloadRun::advanceSerialNumbers()
+{
+    Buffers &b = *f.sub.buffers;
+    bool ok = true;
+    int view = 0;
+    for (AutoIncreaseRecord *inc : {&f.buffers.AP_Auto_Increase, &f.buffers.Data_Auto_Increase}) {
+        const int index = view++;
+        // A counter at 0 advances like any other (an increment of 0 repeats on purpose).
+        if (inc->Range_Checked == vb::False)
+            continue;
+        const bool written = b.advance_auto_increase(*inc) && b.validate_auto_increase(*inc);
+        b.vscFile_Change(index);
+        b.save_auto_increase_settings();
+        // A number that failed stays out of force: the next chip must not get this one's.
+        inc->Range_Checked = vb::fromBool(written);
+        ok = ok && written;
+    }
+    return ok;
+}
+
+void DownloadRun::normalEnd()
+{
+    // 17 for a single chip: its outcome only matters to the next one.
+    advanceSerialNumbers();
+    // 19.
+    if (f.c.Timer9)
+        f.c.Timer9->setEnabled(false);
+    f.isp.Stop_Download = vb::True;
+    f.isp.Connect_OK = vb::False;
+    f.MSComm1->clearInBuffer();
+    f.MSComm1->clearOutBuffer();
+    // 20.
+    if (f.app.Options_Locked != vb::False)
+        f.sub.shell->comLockOptions_Click();
+    if (f.app.UI_Mode == 1)
+        f.sub.shell->set_UI_mode(0);
+    if (f.app.UI_Mode == 3)
+        f.sub.shell->set_UI_mode(2);
+    // 21.
+    f.sub.link->send_command_82_and_wait();
+    // 22. The debug assistant takes the port to hear the new application.
+    if (f.c.che_AutoOpenPort->isChecked() && m_seams.imgNotOpen_Click) {
+        m_seams.imgNotOpen_Click(0);
+        return;
+    }
+    f.sub.link->close_ISP_port();
+    comStop_Download_Click();
+}
+
+bool DownloadRun::countdown()
+{
+    const QString kept = f.c.textMsg->Text();
+    const int from = static_cast<int>(vb::Val(f.c.comDalay_ReDownLoad->currentText()));
+    for (int c = from; c >= 1; --c) {
+        f.c.textMsg->setText(kept);
+        logLines(RunTexts::countdown_lines(f.app.English_Mode, c));
+        caretToEnd();
+        f.c.Timer10->setEnabled(true);
+        f.sub.link->waitOnTimer(f.c.Timer10, [this] { return stopRequested(); });
+        if (stopRequested()) {
+            // Stop ends the countdown: the log stays, no port is opened again.
+            f.c.Timer10->setEnabled(false);
+            stopLines();
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The download run and the operations around it: Download and Re-Download, the connect step and
+// its advice, the Stop routine, the chip-lock read, the erase-only run, the success counter, the
+// model check and the chip information report. The protocol phases are IspEngine's; this class
+// sequences them and reports.
+
+#include "app/Beeps.h"
+#include "app/Form.h"
+#include "app/vb.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// Calls into subsystems that are built elsewhere. An unset one is skipped.
+struct DownloadRunSeams {
+    // The debug assistant: close its port and routing (so the ISP path owns the port), and open
+    // it with its own settings after a download.
+    std::function<void(int)> imgOpen_Click;
+    std::function<void(int)> imgNotOpen_Click;
+    // The option panel's chip option reports by series.
+    std::function<void()> show_chip_options_C;
+    std::function<void()> show_chip_options_EFG;
+    std::function<void()> show_chip_options_H;
+};
+
+class DownloadRun : public QObject
+{
+    Q_OBJECT
+public:
+    // Connects itself to the engine's seams (model check, chip report, Timer9) and to the shell's
+    // stop hook.
+    explicit DownloadRun(Form &form, QObject *parent = nullptr);
+
+    DownloadRunSeams &seams() { return m_seams; }
+
+    // ---- Job buttons (refused while another job is on the stack) ----
+    void comDownload_Click(int Index);
+    void comReadChipLock_Click();
+    void comClear_OK_Count_Click();
+    // The run itself, for a job's own chained call (the user command's download, the watch).
+    void download_run(int Index);
+
+    // ---- Stop ----
+    void comStop_Download_Click();
+    void imgOpen_sys_Click();
+
+    // ---- Connect ----
+    void connect_MCU(vb::Integer ReadChipLock_just);
+    void Timer9_Timer();
+    bool check_MCU_type();
+    bool run_erase_only();
+
+    // ---- Chip report ----
+    void print_MCU_info(vb::Integer series_byte, vb::Integer status_byte);
+    void show_MCU_info_labels(vb::Integer version_byte, vb::Integer series_byte, vb::Integer status_byte, vb::Integer spare);
+    void print_clock_info();
+
+private:
+    void log(const QString &line);
+    void logLines(const QStringList &lines);
+    void caretToEnd();
+    QString timeNow() const;
+    bool english() const { return f.app.English_Mode != 0; }
+    void stopLines();
+    bool stopRequested() const { return f.isp.Stop_Requested != vb::False; }
+    void setBusy();
+
+    // Steps of the run.
+    bool reloadCodeFile();
+    bool serialNumbersInForce();
+    // One chip from the range to the results; false ends the run (its lines are written).
+    bool programOneChip();
+    bool advanceSerialNumbers();
+    bool countdown();
+    void normalEnd();
+
+    Form &f;
+    DownloadRunSeams m_seams;
+    Beeps m_beeps;
+};
