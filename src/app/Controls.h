@@ -13,6 +13,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -248,4 +249,9 @@ struct Controls {
     QComboBox *cob_DEMO_DownLoad_DataBits = nullptr, *cob_DEMO_DownLoad_StopBits = nullptr;
     QComboBox *cob_DEMO_UserCode_Baud = nullptr, *cob_DEMO_UserCode_Parity = nullptr;
     QComboBox *cob_DEMO_UserCode_DataBits = nullptr, *cob_DEMO_UserCode_StopBits = nullptr;
+    // The offline board's count limit, the hidden 24C512 read button, the user commands.
+    QLineEdit *txt_download_max = nullptr;
+    QPushButton *Read24C512 = nullptr;
+    QPlainTextEdit *txtUserCode = nullptr;
+    QLineEdit *txt_DEMO_UserCode = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "isp/DownloadRun.h"
+#include "targets/Targets.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
@@ -59,11 +60,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
+    m_targets = new Targets(m_form, this);
+    m_form.sub.targets = m_targets;
     wireEvents();
     wireBufferEvents();
     m_debug->wireControls();
     m_debug->connectLink(*m_link);
     wireRunEvents();
+    m_targets->wireControls(this);
     m_buffers->startUp();
     m_shell->Form_Load();
 }

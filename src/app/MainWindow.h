@@ -12,6 +12,7 @@ class Buffers;
 class Debug;
 class Devices;
 class DownloadRun;
+class Targets;
 class Captions;
 class FormLayout;
 class HardwareNotes;
@@ -38,6 +39,7 @@ public:
     IspEngine &isp() { return *m_isp; }
     Debug &debug() { return *m_debug; }
     DownloadRun &run() { return *m_run; }
+    Targets &targets() { return *m_targets; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -67,6 +69,7 @@ private:
     IspEngine *m_isp = nullptr;
     Debug *m_debug = nullptr;
     DownloadRun *m_run = nullptr;
+    Targets *m_targets = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

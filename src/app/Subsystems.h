@@ -10,6 +10,7 @@ class DownloadRun;
 class FormLayout;
 class IspEngine;
 class Link;
+class Targets;
 class MainSettings;
 class Shell;
 class TabStrips;
@@ -26,4 +27,5 @@ struct Subsystems {
     IspEngine *isp = nullptr;
     Debug *debug = nullptr;
     DownloadRun *run = nullptr;
+    Targets *targets = nullptr;
 };
