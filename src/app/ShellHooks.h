@@ -11,10 +11,9 @@ struct ShellHooks {
     // Devices::load_device_by_name, so the ISP range follows) and sets the model-dependent controls
     // up; the matched name, or "" when it is not known.
     std::function<QString()> set_up_model_UI;
-    // Stop of a running download and of a running ISP-demo download; every close request calls
-    // both, after closing the ISP port.
+    // Stop of a running download; every close request calls it after closing the ISP port (and
+    // then the ISP-demo stop, Targets::com_Demo_Stop_Click).
     std::function<void()> comStop_Download_Click;
-    std::function<void()> com_Demo_Stop_Click;
     // Enabling of the RS-485 and external-watchdog pin controls by their option buttons.
     std::function<void(int)> opt_485_pin_Click;
     std::function<void(int)> opt_External_WDT_Click;

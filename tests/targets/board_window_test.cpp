@@ -192,3 +192,37 @@ TEST(BoardWindow, FailuresAndStops)
         rig.expectEndState();
     }
 }
+
+TEST(BoardWindow, WindowClosedDuringTheDownloadAndTheDemoConnect)
+{
+    {
+        TargetsRig rig;
+        BoardPeer board(rig.wire);
+        board.config().wakeUpsBeforeAnswer = 0;
+        rig.loadCode(0x2000);
+        rig.f->c.txt_download_max->setText(QStringLiteral("100"));
+        rig.w->show();
+        QObject::connect(&board, &BoardPeer::commandReceived, &board, [&](const BoardPeer::CommandRecord &) {
+            if (board.blocks().size() == 10)
+                QTimer::singleShot(0, rig.w.get(), [&] { rig.w->close(); });
+        });
+        rig.f->c.comTJXZ->click();
+        EXPECT_TRUE(rig.log().endsWith(QStringLiteral("操作被停止."))) << qPrintable(rig.log());
+        EXPECT_LT(board.blocks().size(), 20u);
+        EXPECT_FALSE(rig.f->MSComm1->PortOpen());
+        EXPECT_EQ(rig.f->link.CRC_Frame_Mode, vb::False);
+        EXPECT_TRUE(testenv::waitUntil([&] { return !rig.w->isVisible(); }, 3000));
+    }
+    {
+        TargetsRig rig;
+        InProcessTransport &wire = rig.wire; // a demo program that never answers
+        (void)wire;
+        rig.loadCode(0x400);
+        rig.w->show();
+        QTimer::singleShot(500, rig.w.get(), [&] { rig.w->close(); });
+        rig.f->c.com_Demo_DownLoad->click();
+        EXPECT_TRUE(rig.log().endsWith(QStringLiteral("Operation is stop. / 操作被停止."))) << qPrintable(rig.log());
+        EXPECT_FALSE(rig.f->MSComm1->PortOpen());
+        EXPECT_TRUE(testenv::waitUntil([&] { return !rig.w->isVisible(); }, 3000));
+    }
+}
