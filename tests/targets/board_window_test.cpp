@@ -118,6 +118,25 @@ TEST(BoardWindow, ReadBackThatStopsAnsweringLeavesTheCodeBuffer)
     rig.expectEndState();
 }
 
+TEST(BoardWindow, StopDuringTheModeOneWriteEndsTheReadBack)
+{
+    TargetsRig rig;
+    BoardPeer board(rig.wire);
+    board.config().wakeUpsBeforeAnswer = 0;
+    rig.loadCode(0x800);
+    const QByteArray before = rig.f->buffers.AP_File.Buffer;
+    QObject::connect(&board, &BoardPeer::commandReceived, &board, [&](const BoardPeer::CommandRecord &) {
+        if (board.blocks().size() == 10)
+            QTimer::singleShot(0, rig.f->c.comStop_Download, &QPushButton::click);
+    });
+    rig.f->c.Read24C512->click();
+    EXPECT_TRUE(board.commandsWith(0x53).empty());
+    EXPECT_TRUE(rig.log().endsWith(QStringLiteral("操作被停止."))) << qPrintable(rig.log());
+    EXPECT_EQ(rig.f->buffers.AP_File.Buffer, before);
+    EXPECT_EQ(rig.f->isp.Stop_Download, vb::True);
+    rig.expectEndState();
+}
+
 TEST(BoardWindow, FailuresAndStops)
 {
     struct Case {

@@ -204,3 +204,21 @@ TEST(EmulatorWindow, ShortOrMissingRomChangesNothing)
     EXPECT_TRUE(rig.messages[0].text.startsWith(QStringLiteral("找不到文件 ")));
     Targets::setRomFolder(QString());
 }
+
+TEST(DemoWindow, StopAfterTheLastBlockStillUsesUpTheNumber)
+{
+    TargetsRig rig;
+    DemoPeer demo(rig.wire);
+    rig.loadCode(0x400);
+    serialNumber(rig);
+    QObject::connect(&demo, &DemoPeer::commandReceived, &demo, [&](const DemoPeer::CommandRecord &r) {
+        if (r.code == 0xB1)
+            QTimer::singleShot(0, rig.f->c.com_Demo_Stop, &QPushButton::click);
+    });
+    rig.f->c.com_Demo_Re_DownLoad->click();
+    EXPECT_EQ(demo.chips().size(), 1u);
+    EXPECT_EQ(demo.chips()[0].mid(0x100, 4).toHex(), QByteArray("000003e8"));
+    EXPECT_EQ(vb::Val(rig.f->buffers.AP_Auto_Increase.Next_Value), 1001) << "the next chip gets the next number";
+    EXPECT_FALSE(rig.log().contains(QStringLiteral("操作被停止")));
+    rig.expectEndState();
+}
