@@ -98,12 +98,17 @@ TEST(DebugLists, SfrDumpMarksChangedRowsOnly)
         marked += s;
     EXPECT_EQ(marked, 7); // every row that got a value: the old field was empty
 
-    // The same dump again deselects them; a change from 3F to 40 selects its row alone.
+    // A row the dump does not name keeps its text and its selection.
+    const qsizetype b = rows.indexOf(QStringLiteral("F0H  B"));
+    selected[static_cast<std::size_t>(b)] = true;
+    // The same dump again deselects the others; a change from 3F to 40 selects its row.
     DebugLists::refreshSfr(rows, selected, dump);
-    EXPECT_EQ(std::count(selected.begin(), selected.end(), true), 0);
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), true), 1);
     DebugLists::refreshSfr(rows, selected, frame(0, 0x80, QByteArray::fromHex("4011"), QByteArray::fromHex("0102")));
     EXPECT_EQ(row(rows, "D0H"), QStringLiteral("D0H  PSW         40H   64"));
-    EXPECT_EQ(std::count(selected.begin(), selected.end(), true), 1);
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), true), 2);
+    EXPECT_TRUE(selected[static_cast<std::size_t>(b)]);
+    EXPECT_EQ(rows[b], QStringLiteral("F0H  B"));
 }
 
 TEST(DebugLists, MemoryFramesFillTheirRows)

@@ -42,6 +42,13 @@ TEST(Monitor, GoodFramesAreAnsweredAndFillEveryList)
     EXPECT_EQ(r.c().lst_debug3->item(8)->text(), QStringLiteral("0040 "));
     EXPECT_EQ(r.c().lst_debug4->item(0)->text(), QStringLiteral("0400 03 03 03 03 03 03 03 03"));
     EXPECT_FALSE(r.c().TimerDebug->Enabled());
+
+    // The clear button of either list page: labels only, the code list back at page 0000.
+    r.c().comDebugClear[1]->click();
+    EXPECT_EQ(sfr->item(0)->text(), QStringLiteral("E0H  ACC"));
+    EXPECT_EQ(r.c().lst_debug2->item(1)->text(), QStringLiteral("08H "));
+    ASSERT_EQ(r.c().lst_debug4->count(), 64);
+    EXPECT_EQ(r.c().lst_debug4->item(0)->text(), QStringLiteral("0000 "));
 }
 
 TEST(Monitor, ABadCheckIsFollowedByThreeRetriesOnly)
