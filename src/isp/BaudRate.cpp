@@ -1,5 +1,7 @@
 #include "isp/BaudRate.h"
 
+#include "isp/IspCommand.h"
+
 #include <cmath>
 
 namespace BaudRate {
@@ -34,16 +36,6 @@ Cell cell(vb::Long F, int divisor, int baud)
         return {static_cast<int>(std::max(n, -1.0)), 100.0f};
     const double actual = static_cast<double>(F) / divisor / n;
     return {static_cast<int>(std::min(n, 1.0e9)), static_cast<float>((actual - baud) / baud * 100.0)};
-}
-
-void pushCheck(QByteArray &frame, vb::Long sum, bool sum16)
-{
-    if (sum16) {
-        frame.append(static_cast<char>((sum / 256) & 0xFF));
-        frame.append(static_cast<char>(sum & 0xFF));
-    } else {
-        frame.append(static_cast<char>(sum & 0xFF));
-    }
 }
 
 bool startIs(const QString &s, const char *text)
@@ -205,17 +197,10 @@ QByteArray test_baud_frame(int H, int L, vb::Integer family, const QString &Star
 {
     const double C = doubleSpeed ? mcuClock / 2 : mcuClock;
     const int twice = std::min(2 * (256 - (L & 0xFF)), 254);
-    QByteArray frame;
-    const int length = sum16 ? 13 : 12;
-    for (int b : {0x46, 0xB9, 0x6A, 0x00, length, 0x8F, H & 0xFF, L & 0xFF, 255 - (H & 0xFF), twice,
-                  delay_byte(family, Start_Baud, true, C), wait_byte(family, C)})
-        frame.append(static_cast<char>(b));
-    frameSum = 0;
-    for (int i = 2; i < frame.size(); ++i)
-        frameSum += static_cast<std::uint8_t>(frame[i]);
-    pushCheck(frame, frameSum, sum16);
-    frame.append(char(0x16));
-    return frame;
+    return IspCommand::build(0x8F,
+                             IspCommand::bytes({H, L, 255 - (H & 0xFF), twice, delay_byte(family, Start_Baud, true, C),
+                                                wait_byte(family, C)}),
+                             sum16, frameSum);
 }
 
 QByteArray set_baud_frame(int H, int L, vb::Integer family, const QString &Start_Baud, double mcuClock, bool sum16,
@@ -224,17 +209,9 @@ QByteArray set_baud_frame(int H, int L, vb::Integer family, const QString &Start
     int twice = 2 * (256 - (L & 0xFF));
     if (twice > 254)
         twice = 255;
-    QByteArray frame;
-    const int length = sum16 ? 12 : 11;
-    for (int b : {0x46, 0xB9, 0x6A, 0x00, length, 0x8E, H & 0xFF, L & 0xFF, 255 - (H & 0xFF), twice,
-                  delay_byte(family, Start_Baud, false, mcuClock)})
-        frame.append(static_cast<char>(b));
-    frameSum = 0;
-    for (int i = 2; i < frame.size(); ++i)
-        frameSum += static_cast<std::uint8_t>(frame[i]);
-    pushCheck(frame, frameSum, sum16);
-    frame.append(char(0x16));
-    return frame;
+    return IspCommand::build(0x8E,
+                             IspCommand::bytes({H, L, 255 - (H & 0xFF), twice, delay_byte(family, Start_Baud, false, mcuClock)}),
+                             sum16, frameSum);
 }
 
 } // namespace BaudRate

@@ -16,6 +16,21 @@ void appendBE(QByteArray &frame, quint64 v, int bytes)
         frame.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
+// Command, address (4), N (2) and the N image bytes from the address; returns their sum.
+qint64 appendBlock(QByteArray &frame, quint8 command, vb::Long address, int N, QByteArrayView image)
+{
+    frame.append(static_cast<char>(command));
+    appendBE(frame, static_cast<quint32>(address), 4);
+    appendBE(frame, static_cast<quint64>(N), 2);
+    qint64 data = 0;
+    for (int i = 0; i < N; ++i) {
+        const quint8 b = imageByte(image, static_cast<qint64>(address) + i);
+        frame.append(static_cast<char>(b));
+        data += b;
+    }
+    return data;
+}
+
 } // namespace
 
 QByteArray build_block_frame(vb::Long address, vb::Integer count, quint8 command, QByteArrayView image, BlockCheck check,
@@ -27,15 +42,7 @@ QByteArray build_block_frame(vb::Long address, vb::Integer count, quint8 command
     frame.reserve(N + 15);
     appendBE(frame, 0x46B96A, 3);
     appendBE(frame, static_cast<quint64>(N + (two ? 13 : 12)), 2);
-    frame.append(static_cast<char>(command));
-    appendBE(frame, static_cast<quint32>(address), 4);
-    appendBE(frame, static_cast<quint64>(N), 2);
-    qint64 data = 0;
-    for (int i = 0; i < N; ++i) {
-        const quint8 b = imageByte(image, static_cast<qint64>(address) + i);
-        frame.append(static_cast<char>(b));
-        data += b;
-    }
+    const qint64 data = appendBlock(frame, command, address, N, image);
     qint64 sum = 0;
     for (int i = 2; i < frame.size(); ++i)
         sum += static_cast<quint8>(frame[i]);
@@ -62,15 +69,7 @@ QByteArray build_demo_block_frame(vb::Long address, vb::Integer count, quint8 co
     frame.reserve(N + 14);
     appendBE(frame, 0x5AA5, 2);
     appendBE(frame, static_cast<quint64>(N + 14), 2);
-    frame.append(static_cast<char>(command));
-    appendBE(frame, static_cast<quint32>(address), 4);
-    appendBE(frame, static_cast<quint64>(N), 2);
-    qint64 data = 0;
-    for (int i = 0; i < N; ++i) {
-        const quint8 b = imageByte(image, static_cast<qint64>(address) + i);
-        frame.append(static_cast<char>(b));
-        data += b;
-    }
+    const qint64 data = appendBlock(frame, command, address, N, image);
     qint64 sum = 0;
     for (char c : frame)
         sum += static_cast<quint8>(c);

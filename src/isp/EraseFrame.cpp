@@ -1,6 +1,7 @@
 #include "isp/EraseFrame.h"
 
 #include "isp/FirmwareVersion.h"
+#include "isp/IspCommand.h"
 
 namespace EraseFrame {
 
@@ -46,16 +47,11 @@ Range get_erase_range(const APRangeRecord &r, const QString &Firmware_Letter, vb
 QByteArray build_erase_frame(vb::Integer blockCount, const QString &Firmware_Letter, const QString &Firmware_Version,
                              Range range, bool sum16, vb::Long &frameSum)
 {
+    // The parameters from offset 6: block count, range (or six 0x33), then in the long frame
+    // eleven 0x00 and the filler counting down from 0x80 at offset 24 to 0x0E at offset 138.
     const bool longFrame = uses_long_frame(Firmware_Letter, Firmware_Version);
-    const int lastCovered = longFrame ? 138 : 12;
-    QByteArray frame(lastCovered + 1, '\0');
-    auto put = [&frame](int at, vb::Long v) { frame[at] = static_cast<char>(v & 0xFF); };
-    put(0, 0x46);
-    put(1, 0xB9);
-    put(2, 0x6A);
-    put(3, 0x00);
-    put(4, (longFrame ? 139 : 13) + (sum16 ? 1 : 0));
-    put(5, 0x84);
+    QByteArray parameters((longFrame ? 138 : 12) - 5, '\0');
+    auto put = [&parameters](int offset, vb::Long v) { parameters[offset - 6] = static_cast<char>(v & 0xFF); };
     put(6, blockCount);
     if (carries_range(Firmware_Letter)) {
         const vb::Long values[] = {range.first, range.last};
@@ -71,14 +67,8 @@ QByteArray build_erase_frame(vb::Integer blockCount, const QString &Firmware_Let
     if (longFrame)
         for (int at = 24; at <= 138; ++at)
             put(at, 152 - at);
-    vb::Long sum = 0;
-    for (int at = 2; at <= lastCovered; ++at)
-        sum += static_cast<std::uint8_t>(frame[at]);
-    frameSum = sum % 65536;
-    if (sum16)
-        frame.append(static_cast<char>(frameSum / 256));
-    frame.append(static_cast<char>(frameSum % 256));
-    frame.append(char(0x16));
+    const QByteArray frame = IspCommand::build(0x84, parameters, sum16, frameSum);
+    frameSum %= 65536;
     return frame;
 }
 

@@ -24,8 +24,11 @@ vb::Integer reserved_bytes_by_version(const QString &Firmware_Version)
     return 2048;
 }
 
-bool byte_sync_by_version(const QString &)
+std::optional<bool> byte_sync_by_version(const QString &Firmware_Version)
 {
+    const int i = version_number(Firmware_Version);
+    if (i < 0 || i > 39)
+        return std::nullopt;
     return false;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace FirmwareVersion {
 
 // "2.6" for 0x26, "5.A" for 0x5A, "" for 0.
@@ -17,7 +19,8 @@ int version_number(const QString &Firmware_Version);
 // (also past the table's last index, 39).
 vb::Integer reserved_bytes_by_version(const QString &Firmware_Version);
 
-// The header-hunt mode by version: off for every version.
-bool byte_sync_by_version(const QString &Firmware_Version);
+// The header-hunt mode by version: off for every version the table holds; nullopt past its last
+// index (39), where the mode is left as it is.
+std::optional<bool> byte_sync_by_version(const QString &Firmware_Version);
 
 } // namespace FirmwareVersion

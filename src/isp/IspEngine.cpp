@@ -8,8 +8,10 @@
 #include "isp/BaudRate.h"
 #include "isp/BlockFrames.h"
 #include "isp/FirmwareVersion.h"
+#include "isp/IspCommand.h"
 #include "isp/StatusFrame.h"
 #include "link/CommandFrame.h"
+#include "link/EventWait.h"
 #include "link/Commands.h"
 #include "link/Link.h"
 #include "link/ReceiveBuffer.h"
@@ -177,12 +179,10 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
     seams.print_MCU_info = m_seams.print_MCU_info;
     seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
     seams.append_status_line = [this](const QString &line) { log(line); };
-    // The answer with its own length byte and check: only the bytes before the check count.
-    const int length = reply.size() > 2 ? quint8(reply[2]) : 0;
-    const bool taken = copy_option_bytes_from_frame(
-        f.options, McuFamily(family()), reply, length,
-        CommandFrame::genericCheck(f.link.CRC_Frame_Mode != vb::False, sum16()),
-        m_seams.panel ? *m_seams.panel : g_noPanel, seams);
+    // Only the bytes before the reply's check are the chip's.
+    const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), reply, static_cast<int>(reply.size()),
+                                                    CommandFrame::genericCheck(f.link.CRC_Frame_Mode, sum16()),
+                                                    m_seams.panel ? *m_seams.panel : g_noPanel, seams);
     if (taken)
         f.isp.Handshake_OK = vb::True;
     return taken;
@@ -220,12 +220,7 @@ void IspEngine::request_chip_info(vb::Integer)
         f.sub.link->delay_ms(5);
         if (stopped())
             break;
-        const QByteArray frame =
-            CommandFrame::build(Commands::Cmd_Read_Info, {}, sum16() ? CommandFrame::Check::Sum16 : CommandFrame::Check::Sum8);
-        f.isp.Frame_Sum = 0;
-        for (qsizetype i = 2; i < frame.size() - (sum16() ? 3 : 2); ++i)
-            f.isp.Frame_Sum += static_cast<quint8>(frame[i]);
-        sendFrame(frame);
+        sendFrame(IspCommand::build(Commands::Cmd_Read_Info, {}, sum16(), f.isp.Frame_Sum));
         f.sub.link->delay_ms(3);
         waitOn(f.c.Timer7, 900, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
         if (f.link.Reply_OK)
@@ -260,7 +255,10 @@ void IspEngine::set_reserved_bytes_by_version(vb::Integer)
 
 vb::Integer IspEngine::set_byte_sync_by_version(vb::Integer)
 {
-    f.isp.Byte_Sync_Mode = vb::fromBool(FirmwareVersion::byte_sync_by_version(f.isp.Firmware_Version));
+    const auto sync = FirmwareVersion::byte_sync_by_version(f.isp.Firmware_Version);
+    if (!sync)
+        return 0; // past the table: nothing changes
+    f.isp.Byte_Sync_Mode = vb::fromBool(*sync);
     f.link.Sync_Hunt_Active = f.isp.Byte_Sync_Mode;
     f.link.Sync_Byte1_Found = vb::False;
     f.link.Sync_Byte2_Found = vb::False;
@@ -288,8 +286,8 @@ vb::Integer IspEngine::send_preamble_command(vb::Integer command)
 void IspEngine::send_demo_command(vb::Integer command)
 {
     const QByteArray frame = BlockFrames::demo_command_frame(static_cast<quint8>(command & 0xFF));
-    // An earlier frame leaves first: bounded like the link's flush, so a stalled port cannot hang.
-    port.drainOutput(2000);
+    // An earlier frame leaves first; bounded like the link's flush, so a stalled port cannot hang.
+    EventWait::until(f.app, [this] { return port.OutBufferCount() <= 0; }, QDeadlineTimer(2000, Qt::PreciseTimer));
     f.sub.link->delay_ms(20);
     port.Output(frame);
 }

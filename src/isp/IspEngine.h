@@ -8,6 +8,7 @@
 #include "app/Beeps.h"
 #include "app/Form.h"
 #include "app/vb.h"
+#include "isp/OptionWrite.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -137,6 +138,9 @@ private:
     void writeOptionsFamily2();
     void writeOptionsFamilies3to7();
     bool sendOptionFrameAndWait(int waitMs);
+    void reportOptionsWritten();
+    // The skip test; when a write is due, the port is flushed and opened afresh for it.
+    bool skipOptionWrite(const OptionWrite::Bytes &B);
 
     Form &f;
     SerialControl &port;

@@ -29,6 +29,30 @@ void IspEngine::report_option_error()
     f.link.Reply_OK = vb::False;
 }
 
+bool IspEngine::skipOptionWrite(const OptionWrite::Bytes &B)
+{
+    const vb::Integer fam = family();
+    if (OptionWrite::nothing_to_write(fam, B, f.options.Chip_Option_Bytes)) {
+        // Families 2 and 7 close the session at once; 3 to 6 leave that to the run.
+        f.isp.Handshake_OK = vb::True;
+        if (fam == 2 || fam == 7)
+            f.sub.link->send_command_82_and_wait();
+        f.link.Reply_OK = vb::True;
+        return true;
+    }
+    flushPort();
+    reopenPort();
+    return false;
+}
+
+void IspEngine::reportOptionsWritten()
+{
+    if (f.c.textMsg) {
+        f.c.textMsg->appendText(QStringLiteral("\r\n") + (english() ? QStringLiteral("Config option OK. ") : QStringLiteral("设置选项成功。")));
+        caretToEnd();
+    }
+}
+
 void IspEngine::write_options()
 {
     f.isp.Handshake_OK = vb::False;
@@ -111,14 +135,8 @@ void IspEngine::writeOptionsFamily2()
 {
     composeOptionBytes();
     const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
-    if (OptionWrite::nothing_to_write(2, B, f.options.Chip_Option_Bytes)) {
-        f.isp.Handshake_OK = vb::True;
-        f.sub.link->send_command_82_and_wait();
-        f.link.Reply_OK = vb::True;
+    if (skipOptionWrite(B))
         return;
-    }
-    flushPort();
-    reopenPort();
     for (int pass = 0; pass < 2; ++pass) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             // Each try waits for its own answer, not for the flag the last read-back left.
@@ -134,11 +152,7 @@ void IspEngine::writeOptionsFamily2()
             return;
         }
         if (OptionWrite::read_back_matches(2, B, f.options.Chip_Option_Bytes)) {
-            if (f.c.textMsg) {
-                f.c.textMsg->appendText(QStringLiteral("\r\n")
-                                        + (english() ? QStringLiteral("Config option OK. ") : QStringLiteral("设置选项成功。")));
-                caretToEnd();
-            }
+            reportOptionsWritten();
             return;
         }
         f.link.Reply_OK = vb::False; // the chip holds other bytes: write once more, then fail
@@ -154,15 +168,8 @@ void IspEngine::writeOptionsFamilies3to7()
     if (fam != 7 && vb::Val(f.isp.Firmware_Version) <= 3.6)
         f.options.Option_Bytes.bytes[3].Byte_Value = 255;
     const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
-    if (OptionWrite::nothing_to_write(fam, B, f.options.Chip_Option_Bytes)) {
-        f.isp.Handshake_OK = vb::True;
-        if (fam == 7)
-            f.sub.link->send_command_82_and_wait();
-        f.link.Reply_OK = vb::True;
+    if (skipOptionWrite(B))
         return;
-    }
-    flushPort();
-    reopenPort();
     for (int pass = 0; pass < 2; ++pass) {
         QElapsedTimer busy;
         busy.start();
@@ -210,11 +217,7 @@ void IspEngine::writeOptionsFamilies3to7()
         if (FirmwareVersion::version_number(f.isp.Firmware_Version) < 32)
             return;
         if (OptionWrite::read_back_matches(fam, B, f.options.Chip_Option_Bytes)) {
-            if (f.c.textMsg) {
-                f.c.textMsg->appendText(QStringLiteral("\r\n")
-                                        + (english() ? QStringLiteral("Config option OK. ") : QStringLiteral("设置选项成功。")));
-                caretToEnd();
-            }
+            reportOptionsWritten();
             return;
         }
         report_option_error();

@@ -1,5 +1,7 @@
 #include "isp/OptionWrite.h"
 
+#include "isp/IspCommand.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -56,54 +58,32 @@ QByteArray option_write_frame(const Bytes &B, const FrameInputs &in, vb::Long &f
     default:
         return {};
     }
-    const int total = 6 + static_cast<int>(params.size()) + (in.sum16 ? 2 : 1) + 1;
-    QByteArray frame;
-    for (int b : {0x46, 0xB9, 0x6A, 0x00, total - 2, 0x8D})
-        frame.append(static_cast<char>(b));
+    QByteArray parameters;
     for (int p : params)
-        frame.append(static_cast<char>(p & 0xFF));
-    frameSum = 0;
-    for (int i = 2; i < frame.size(); ++i)
-        frameSum += static_cast<std::uint8_t>(frame[i]);
-    if (in.sum16)
-        frame.append(static_cast<char>((frameSum / 256) & 0xFF));
-    frame.append(static_cast<char>(frameSum & 0xFF));
-    frame.append(char(0x16));
-    return frame;
+        parameters.append(static_cast<char>(p & 0xFF));
+    return IspCommand::build(0x8D, parameters, in.sum16, frameSum);
 }
 
 bool nothing_to_write(vb::Integer family, const Bytes &B, const Bytes &C)
 {
-    switch (family) {
-    case 2:
-        return C[1] == B[1];
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return (C[2] & 2) && equalAt(B, C, {2, 3, 8, 10, 11}) && (family != 6 || C[0] == B[0]);
-    case 7:
-        return (C[3] & 2) && equalAt(B, C, {0, 3, 4, 8, 10, 11});
-    default:
-        return false;
-    }
+    if (family == 2)
+        return read_back_matches(family, B, C);
+    if (family >= 3 && family <= 6)
+        return (C[2] & 2) && read_back_matches(family, B, C) && (family != 6 || C[0] == B[0]);
+    if (family == 7)
+        return (C[3] & 2) && read_back_matches(family, B, C);
+    return false;
 }
 
 bool read_back_matches(vb::Integer family, const Bytes &B, const Bytes &C)
 {
-    switch (family) {
-    case 2:
+    if (family == 2)
         return C[1] == B[1];
-    case 3:
-    case 4:
-    case 5:
-    case 6:
+    if (family >= 3 && family <= 6)
         return equalAt(B, C, {2, 3, 8, 10, 11});
-    case 7:
+    if (family == 7)
         return equalAt(B, C, {0, 3, 4, 8, 10, 11});
-    default:
-        return true;
-    }
+    return true;
 }
 
 } // namespace OptionWrite

@@ -1,5 +1,7 @@
 #include "isp/StatusFrame.h"
 
+#include "link/IspRoute.h"
+
 namespace StatusFrame {
 
 std::optional<int> byteAt(QByteArrayView frame, int i)
@@ -11,7 +13,9 @@ std::optional<int> byteAt(QByteArrayView frame, int i)
 
 int bytesBeforeCheck(QByteArrayView frame, bool sum16)
 {
-    return std::max<int>(0, static_cast<int>(frame.size()) - (sum16 ? 3 : 2));
+    return static_cast<int>(IspRoute::replyBeforeCheck(frame, static_cast<int>(frame.size()),
+                                                       sum16 ? CommandFrame::Check::Sum16 : CommandFrame::Check::Sum8)
+                                .size());
 }
 
 std::optional<float> measure_clock(QByteArrayView frame, bool sum16, const QString &Start_Baud)

@@ -131,6 +131,6 @@ TEST(FirmwareVersion, TextAndTables)
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(FirmwareVersion::version_number(text), c.number) << c.text;
         EXPECT_EQ(FirmwareVersion::reserved_bytes_by_version(text), c.reserved) << c.text;
-        EXPECT_FALSE(FirmwareVersion::byte_sync_by_version(text));
+        EXPECT_EQ(FirmwareVersion::byte_sync_by_version(text), c.number <= 39 ? std::optional(false) : std::nullopt) << c.text;
     }
 }

@@ -21,6 +21,7 @@ struct Row {
     const char *baudMax;
     int expectedBaud;
     bool pty = false;
+    bool paced = false; // every byte at its bit time, both ways
 };
 
 // clang-format off
@@ -29,7 +30,7 @@ const Row kRows[] = {
     {"Family0_A_AtStart",  "QMK25C82RD",          'A',   "9600", "9600",   9600},
     {"Family1_B",          "QMK25LE82AD",         'B',   "4800", "115200", 115200},
     {"Family2_C",          "QMK25C84RC",          'C',   "2400", "57600",  57600},
-    {"Family3_D",          "QMK49C1789",          'D',   "1200", "115200", 115200},
+    {"Family3_D_Paced",    "QMK49C1789",          'D',   "1200", "115200", 115200, false, true},
     {"Family4_E",          "QMK49C8171",          'E',   "9600", "115200", 115200},
     {"Family4_F_81xx",     "49C/LE81xx Series",   'F',   "9600", "115200", 115200},
     {"Family5_G",          "QMK49C8371",          'G',   "9600", "115200", 115200},
@@ -45,6 +46,11 @@ ChipConfig configOf(const Row &r)
     ChipConfig cfg = ChipConfig::forModel(r.model);
     cfg.series = r.series;
     cfg.startBaud = QString(r.start).toInt();
+    // Codes no rule names: nothing may rest on them.
+    cfg.statusCode = 0x5A;
+    cfg.readInfoCode = 0x77;
+    cfg.connectCode = 0x3C;
+    cfg.eraseCode = 0x11;
     return cfg;
 }
 
@@ -63,6 +69,7 @@ TEST_P(Download, EveryPhaseReachesTheChip)
     const Row &r = GetParam();
     const ChipConfig cfg = configOf(r);
     EngineRig rig(cfg, r.start, r.baudMax, r.pty);
+    rig.chip->setPaced(r.paced);
     if (cfg.family == 6) {
         // Family 6 does not write byte 11 but compares it: the chip holds the composed value.
         TablePanel panel;
@@ -165,4 +172,83 @@ TEST(Download, OptionWriteLeftOutWhenTheChipHoldsTheBytes)
             sent.push_back(rig.chip->commands()[i].code);
         EXPECT_EQ(sent, c.sends82 ? std::vector<int>{0x82} : std::vector<int>{}) << c.model;
     }
+}
+
+TEST(Download, FailedBlockIsRepeatedWhole)
+{
+    // Family 2: MCU blocks of 512 bytes in four frames; the third frame goes unanswered once.
+    ChipConfig cfg = ChipConfig::forModel("QMK25C84RC");
+    EngineRig rig(cfg, "9600", "115200");
+    rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = 0x00, .occurrence = 3, .times = 1});
+    rig.loadCode(1500);
+    const auto o = rig.download();
+    ASSERT_TRUE(o.programmed) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->flash(0, 1535).toHex(), rig.f->buffers.AP_File.Buffer.left(1536).toHex());
+    std::vector<std::pair<quint32, bool>> sent;
+    for (const auto &b : rig.chip->blocks())
+        sent.emplace_back(b.address, b.repeat);
+    const std::vector<std::pair<quint32, bool>> firstBlock{{0, false}, {128, false}, {256, false}, // lost answer
+                                                           {0, true},  {128, false}, {256, false}, {384, false}};
+    ASSERT_GE(sent.size(), firstBlock.size());
+    EXPECT_EQ(std::vector(sent.begin(), sent.begin() + 7), firstBlock);
+}
+
+TEST(Download, AdviceTimerWhileTheChipIsSilent)
+{
+    EngineRig rig(ChipConfig::forModel("QMK49C8171"), "9600", "115200");
+    rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = ChipPeer::kStatus, .occurrence = 1, .times = -1});
+    int advice = 0;
+    rig.isp->seams().Timer9_Timer = [&] {
+        ++advice;
+        rig.f->c.Timer9->setEnabled(false);
+    };
+    EXPECT_EQ(rig.f->c.Timer9->Interval(), 4000);
+    rig.stopAfter(5500);
+    vb::Long baud = 0;
+    EXPECT_EQ(rig.handshake(baud), vb::True);
+    EXPECT_EQ(advice, 1);
+    EXPECT_TRUE(rig.log().endsWith("Operation is stop. / 操作被停止."));
+}
+
+TEST(Download, StatusFrameLengthDecidesWhatIsReadAndChecked)
+{
+    struct Case {
+        int L;
+        bool idKnown, looked, checked;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // L   ID known  model looked up  model check
+        {24,   false,    false,           false},
+        {25,   true,     false,           false},
+        {26,   true,     false,           true},  // byte 24, the second ID byte, is the check
+        {27,   true,     true,            true},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        ChipConfig cfg = ChipConfig::forModel("QMK25C84RC"); // a two-byte chip ID, F001
+        cfg.statusLength = c.L;
+        EngineRig rig(cfg, "9600", "115200");
+        rig.f->isp.Firmware_Letter = "X"; // an earlier chip's
+        rig.f->isp.Chip_Model = "earlier";
+        int checks = 0;
+        rig.isp->seams().check_MCU_type = [&] {
+            ++checks;
+            return true;
+        };
+        vb::Long baud = 0;
+        ASSERT_EQ(rig.handshake(baud), vb::False) << c.L;
+        EXPECT_EQ(rig.f->isp.Chip_ID_Known != 0, c.idKnown) << c.L;
+        EXPECT_EQ(checks, c.checked ? 1 : 0) << c.L;
+        EXPECT_EQ(rig.f->isp.Firmware_Letter, c.idKnown ? "C" : "X") << c.L;
+        EXPECT_EQ(!rig.f->isp.Chip_Model.isEmpty(), c.looked) << c.L << " " << rig.f->isp.Chip_Model.toStdString();
+        EXPECT_GT(rig.f->link.MCU_Clock, 11.0e6) << c.L;
+    }
+    // A model check that fails ends the handshake.
+    ChipConfig cfg = ChipConfig::forModel("QMK25C84RC");
+    EngineRig rig(cfg, "9600", "115200");
+    rig.isp->seams().check_MCU_type = [] { return false; };
+    vb::Long baud = 0;
+    EXPECT_EQ(rig.handshake(baud), vb::True);
+    EXPECT_EQ(rig.tcommands(0x8F), 0);
 }

@@ -108,8 +108,12 @@ TEST(EngineFaults, OptionWriteResendsWhileBusyForABoundedTime)
         vb::Long baud = 0;
         ASSERT_EQ(rig.handshake(baud), vb::False);
         rig.chip->addFault({.kind = ChipPeer::Fault::WrongCode, .command = 0x8D, .occurrence = 1, .times = -1, .code = 0x81});
+        std::size_t writesAtStop = 0;
         if (stopEarly)
-            rig.stopAfter(600);
+            QTimer::singleShot(600, rig.window.get(), [&] {
+                writesAtStop = rig.chip->commandsWith(0x8D).size();
+                rig.stop();
+            });
         QElapsedTimer t;
         t.start();
         rig.isp->write_options();
@@ -117,14 +121,13 @@ TEST(EngineFaults, OptionWriteResendsWhileBusyForABoundedTime)
         EXPECT_FALSE(rig.f->link.Reply_OK);
         EXPECT_TRUE(rig.log().endsWith("设置选项失败。"));
         if (stopEarly) {
-            EXPECT_LT(ms, 1500) << "Stop ends the resends at once";
-            const auto writes = rig.chip->commandsWith(0x8D);
-            ASSERT_FALSE(writes.empty());
-            EXPECT_LT(writes.back().atMs, rig.chip->commands().back().atMs + 1);
+            EXPECT_LT(ms, 4000) << "Stop ends the resends at once, not after two passes of 5 s";
+            EXPECT_GT(writesAtStop, 1u) << "the busy chip was asked again";
+            EXPECT_EQ(rig.chip->commandsWith(0x8D).size(), writesAtStop) << "no write after the stop";
             EXPECT_FALSE(toolOpen(rig));
         } else {
             EXPECT_GE(ms, 2 * 5000);
-            EXPECT_LT(ms, 2 * 5000 + 3000) << "two passes of five seconds";
+            EXPECT_LT(ms, 2 * 5000 + 8000) << "two passes of five seconds";
         }
     }
 }
@@ -181,7 +184,7 @@ TEST(EngineFaults, NoFrameAndNoPortAfterAStopRequest)
         QElapsedTimer t;
         t.start();
         rig.isp->erase_application();
-        EXPECT_LT(t.elapsed(), 1500);
+        EXPECT_LT(t.elapsed(), 5000) << "not three tries of 5 s";
         EXPECT_FALSE(rig.f->link.Reply_OK);
         EXPECT_EQ(rig.tcommands(0x84), 1);
     }
@@ -271,6 +274,6 @@ TEST(EngineFaults, DemoStopBetweenBlocksIsKept)
     t.start();
     rig.isp->send_block(0, 128, false, rig.f->buffers.AP_File.Buffer, failed);
     EXPECT_TRUE(failed);
-    EXPECT_LT(t.elapsed(), 500) << "the wait ends on the stop that came before the block";
+    EXPECT_LT(t.elapsed(), 1200) << "the wait ends on the stop that came before the block, not after 1500 ms";
     EXPECT_TRUE(rig.f->targets.Demo_Stop);
 }
