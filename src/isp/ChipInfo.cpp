@@ -5,7 +5,7 @@
 
 #include "app/Shell.h"
 #include "app/WidgetTwips.h"
-#include "isp/ChipReport.h"
+#include "isp/ChipInfoReport.h"
 #include "isp/FirmwareVersion.h"
 #include "isp/IspEngine.h"
 #include "options/OptionKeys.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-void applyLabel(QLabel *label, const ChipReport::LabelStep &s)
+void applyLabel(QLabel *label, const ChipInfoReport::LabelStep &s)
 {
     if (!label)
         return;
@@ -42,7 +42,7 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
     if (f.devices.Selected_MCU.Family != 0 && f.isp.Status_Extended == vb::False
         && FirmwareVersion::version_number(f.isp.Firmware_Version) <= 39)
         f.sub.isp->set_byte_sync_by_version(0);
-    const ChipReport::InfoPlan p = ChipReport::info_plan(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter,
+    const ChipInfoReport::InfoPlan p = ChipInfoReport::info_plan(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter,
                                                          status_byte, f.devices.Detected_MCU.Fixed_Options != vb::False,
                                                          f.app.English_Mode);
     // 2 to 4.
@@ -52,25 +52,25 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
     if (p.doubleSpeed)
         f.isp.Double_Speed = vb::fromBool(*p.doubleSpeed);
     if (p.fixedNotes)
-        for (const ChipReport::LabelStep &s : ChipReport::fixed_note_labels(f.app.English_Mode))
+        for (const ChipInfoReport::LabelStep &s : ChipInfoReport::fixed_note_labels(f.app.English_Mode))
             applyLabel(f.c.LabLock[s.index], s);
     logLines(p.tailLines);
+    const std::function<void()> *report = nullptr;
     switch (p.report) {
-    case ChipReport::OptionReport::C:
-        if (m_seams.show_chip_options_C)
-            m_seams.show_chip_options_C();
+    case ChipInfoReport::OptionReport::C:
+        report = &m_seams.show_chip_options_C;
         break;
-    case ChipReport::OptionReport::EFG:
-        if (m_seams.show_chip_options_EFG)
-            m_seams.show_chip_options_EFG();
+    case ChipInfoReport::OptionReport::EFG:
+        report = &m_seams.show_chip_options_EFG;
         break;
-    case ChipReport::OptionReport::H:
-        if (m_seams.show_chip_options_H)
-            m_seams.show_chip_options_H();
+    case ChipInfoReport::OptionReport::H:
+        report = &m_seams.show_chip_options_H;
         break;
-    case ChipReport::OptionReport::None:
+    case ChipInfoReport::OptionReport::None:
         break;
     }
+    if (report && *report)
+        (*report)();
     // 7.
     caretToEnd();
 }
@@ -78,18 +78,18 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
 void DownloadRun::show_MCU_info_labels(vb::Integer, vb::Integer, vb::Integer status_byte, vb::Integer)
 {
     const int label1Top = static_cast<int>(WidgetTwips::rectOf(f.c.LabLock[1]).Top);
-    const ChipReport::LabelPlan p =
-        ChipReport::info_labels(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter, status_byte, label1Top);
+    const ChipInfoReport::LabelPlan p =
+        ChipInfoReport::info_labels(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter, status_byte, label1Top);
     if (!p.reset)
         return;
     f.sub.shell->reset_LabLock_labels();
-    for (const ChipReport::LabelStep &s : p.steps)
+    for (const ChipInfoReport::LabelStep &s : p.steps)
         applyLabel(f.c.LabLock[s.index], s);
 }
 
 void DownloadRun::print_clock_info()
 {
-    ChipReport::ClockFacts x;
+    ChipInfoReport::ClockFacts x;
     x.MCU_Clock = f.link.MCU_Clock;
     x.Internal_Oscillator = f.isp.Internal_Oscillator;
     x.Firmware_Letter = f.isp.Firmware_Letter;
@@ -99,6 +99,6 @@ void DownloadRun::print_clock_info()
     x.Start_Baud = f.link.Start_Baud;
     x.English_Mode = f.app.English_Mode;
     const QString point = QLocale::system().decimalPoint();
-    logLines(ChipReport::clock_lines(x, point.isEmpty() ? QChar(u'.') : point.front()));
+    logLines(ChipInfoReport::clock_lines(x, point.isEmpty() ? QChar(u'.') : point.front()));
     caretToEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
+#include "debug/Debug.h"
 #include "isp/IspEngine.h"
 #include "isp/ModelCheck.h"
 #include "isp/RunTexts.h"
@@ -113,8 +114,8 @@ void DownloadRun::comReadChipLock_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    if (m_seams.imgOpen_Click)
-        m_seams.imgOpen_Click(0);
+    if (f.sub.debug)
+        f.sub.debug->imgOpen_Click(0);
     setBusy();
     f.isp.Stop_Download = vb::False;
     f.isp.Stop_Requested = vb::False;

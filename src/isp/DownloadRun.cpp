@@ -5,6 +5,7 @@
 #include "app/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
+#include "debug/Debug.h"
 #include "isp/EraseFrame.h"
 #include "isp/IspEngine.h"
 #include "isp/RunTexts.h"
@@ -130,8 +131,8 @@ void DownloadRun::comDownload_Click(int Index)
 void DownloadRun::download_run(int Index)
 {
     // 1. The ISP path takes the port.
-    if (m_seams.imgOpen_Click)
-        m_seams.imgOpen_Click(0);
+    if (f.sub.debug)
+        f.sub.debug->imgOpen_Click(0);
     f.sub.link->close_ISP_port();
     // 2.
     if (f.buffers.Code_File_Loaded == vb::False) {
@@ -349,8 +350,8 @@ void DownloadRun::normalEnd()
     // 21.
     f.sub.link->send_command_82_and_wait();
     // 22. The debug assistant takes the port to hear the new application.
-    if (f.c.che_AutoOpenPort->isChecked() && m_seams.imgNotOpen_Click) {
-        m_seams.imgNotOpen_Click(0);
+    if (f.c.che_AutoOpenPort->isChecked() && f.sub.debug) {
+        f.sub.debug->imgNotOpen_Click(0);
         return;
     }
     f.sub.link->close_ISP_port();

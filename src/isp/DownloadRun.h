@@ -14,10 +14,6 @@
 
 // Calls into subsystems that are built elsewhere. An unset one is skipped.
 struct DownloadRunSeams {
-    // The debug assistant: close its port and routing (so the ISP path owns the port), and open
-    // it with its own settings after a download.
-    std::function<void(int)> imgOpen_Click;
-    std::function<void(int)> imgNotOpen_Click;
     // The option panel's chip option reports by series.
     std::function<void()> show_chip_options_C;
     std::function<void()> show_chip_options_EFG;

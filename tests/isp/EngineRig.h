@@ -41,6 +41,8 @@ struct EngineRig {
         window = std::make_unique<MainWindow>();
         f = &window->form();
         isp = &window->isp();
+        // The phases alone: the model check belongs to the download run (tested there).
+        isp->seams().check_MCU_type = {};
         f->c.combCommPort->setCurrentIndex(0);
         f->c.cobBaudMin->setCurrentText(baudMin);
         f->c.cobBaudMax->setCurrentText(baudMax);

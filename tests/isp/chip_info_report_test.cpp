@@ -1,14 +1,14 @@
 // The chip information report and the clock lines as data: the Parts' edge cases as tables.
 
-#include "isp/ChipReport.h"
+#include "isp/ChipInfoReport.h"
 
 #include <gtest/gtest.h>
 
-using namespace ChipReport;
+using namespace ChipInfoReport;
 
 namespace {
 
-TEST(ChipReport, InfoLinesBySeries)
+TEST(ChipInfoReport, InfoLinesBySeries)
 {
     struct Row {
         const char *model, *version, *letter;
@@ -45,7 +45,7 @@ TEST(ChipReport, InfoLinesBySeries)
     }
 }
 
-TEST(ChipReport, FixedNoteLabels)
+TEST(ChipInfoReport, FixedNoteLabels)
 {
     const auto steps = fixed_note_labels(0);
     ASSERT_EQ(steps.size(), 13u);
@@ -69,7 +69,7 @@ const LabelStep *stepOf(const LabelPlan &p, int index)
     return nullptr;
 }
 
-TEST(ChipReport, InfoLabelsBySeries)
+TEST(ChipInfoReport, InfoLabelsBySeries)
 {
     // C to H belong to the option reports: the page is not touched.
     for (const char *l : {"C", "D", "E", "F", "G", "H"})
@@ -100,7 +100,7 @@ TEST(ChipReport, InfoLabelsBySeries)
     EXPECT_EQ(*stepOf(b, 3)->caption, QStringLiteral("Double speed (6 clock) / 双倍速:     Unknown"));
 }
 
-TEST(ChipReport, MhzText)
+TEST(ChipInfoReport, MhzText)
 {
     EXPECT_EQ(mhz_text(11059200.0 / 1e6, u'.'), QStringLiteral("11.0592"));
     EXPECT_EQ(mhz_text(12000000.0 / 1e6, u'.'), QStringLiteral("12"));
@@ -109,7 +109,7 @@ TEST(ChipReport, MhzText)
     EXPECT_EQ(mhz_text(1.0 / 3.0, u'.'), QStringLiteral("0.333333333333333")); // 15 significant digits
 }
 
-TEST(ChipReport, ClockLinesBySeries)
+TEST(ChipInfoReport, ClockLinesBySeries)
 {
     struct Row {
         const char *letter;
@@ -146,7 +146,7 @@ TEST(ChipReport, ClockLinesBySeries)
     }
 }
 
-TEST(ChipReport, ClockAdviceThreshold)
+TEST(ChipInfoReport, ClockAdviceThreshold)
 {
     struct Row {
         const char *version, *startBaud;

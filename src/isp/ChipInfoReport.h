@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace ChipReport {
+namespace ChipInfoReport {
 
 // Which option report of the option panel a series runs.
 enum class OptionReport { None, C, EFG, H };
@@ -66,4 +66,4 @@ struct ClockFacts {
 // The clock lines and, for fast chips on newer boot loaders, the advice to start at 1200 baud.
 QStringList clock_lines(const ClockFacts &facts, QChar decimalPoint);
 
-} // namespace ChipReport
+} // namespace ChipInfoReport

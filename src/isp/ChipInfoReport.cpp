@@ -1,6 +1,6 @@
-#include "isp/ChipReport.h"
+#include "isp/ChipInfoReport.h"
 
-namespace ChipReport {
+namespace ChipInfoReport {
 
 namespace {
 
@@ -145,4 +145,4 @@ QStringList clock_lines(const ClockFacts &x, QChar point)
     return lines;
 }
 
-} // namespace ChipReport
+} // namespace ChipInfoReport

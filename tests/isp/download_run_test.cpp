@@ -1,0 +1,348 @@
+// The download run from the real window (Download clicked, offscreen) against the simulated
+// chip: a row per family and series, Re-Download with serial numbers, faults in each phase, Stop
+// in each phase, the short runs and the job guard.
+
+#include "RunRig.h"
+#include "isp/OptionWrite.h"
+#include "options/OptionComposer.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgramOK = QStringLiteral("Program OK / 下载 OK");
+
+struct Row {
+    const char *name;
+    const char *model; // the selected model
+    char series;
+    const char *chipId; // "" : the model's own
+    const char *start, *baudMax;
+    bool pty = false;
+};
+
+// clang-format off
+const Row kRows[] = {
+    // name               model                 series chip    start   max
+    {"Family0_A",         "QMK25C82RD",         'A',   "",     "9600", "9600"},
+    {"Family1_B",         "QMK25LE82AD",        'B',   "",     "4800", "115200"},
+    {"Family2_C",         "QMK25C84RC",         'C',   "",     "2400", "57600"},
+    {"Family3_D",         "QMK49C1789",         'D',   "",     "9600", "115200"},
+    {"Family4_E",         "QMK49C8171",         'E',   "",     "9600", "115200"},
+    {"Family4_F_81xx",    "49C/LE81xx Series",  'F',   "E010", "9600", "115200"},
+    {"Family5_G",         "QMK49C8371",         'G',   "",     "9600", "115200"},
+    {"Family5_F",         "QMK49C8343",         'F',   "",     "4800", "38400"},
+    {"Family6_H",         "QMK49C8971",         'H',   "",     "4800", "115200"},
+    {"Family4_E_Pty",     "QMK49C8171",         'E',   "",     "9600", "57600", true},
+};
+// clang-format on
+
+ChipConfig configOf(const Row &r)
+{
+    ChipConfig cfg = ChipConfig::forModel(r.model);
+    cfg.series = r.series;
+    cfg.startBaud = QString(r.start).toInt();
+    if (*r.chipId)
+        cfg.chipId = r.chipId;
+    return cfg;
+}
+
+class DownloadRow : public testing::TestWithParam<Row> {};
+
+TEST_P(DownloadRow, ProgramsTheChipAndGivesTheControlsBack)
+{
+    const Row &r = GetParam();
+    const ChipConfig cfg = configOf(r);
+    RunRig rig(cfg, r.start, r.baudMax, r.pty);
+    Form &f = *rig.f;
+    if (cfg.family == 6) {
+        // Family 6 compares byte 11 without writing it: the chip holds the composed value.
+        struct TablePanel : OptionPanelReader {
+            void read_option_panel() override {}
+            std::optional<QString> prescalerText() const override { return std::nullopt; }
+        } panel;
+        compose_option_bytes(f.options, McuFamily(6), panel);
+        rig.chip->config().options[11] = static_cast<quint8>(f.options.Option_Bytes.bytes[11].Byte_Value);
+        rig.chip->powerCycle();
+    }
+    rig.loadImage(2000);
+    f.c.txtWrite_OK_Count->setText(QStringLiteral("0"));
+    rig.clickDownload();
+
+    const QString log = rig.log();
+    EXPECT_TRUE(log.contains(kProgramOK)) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\r\nprogram times/下载时间: 00:0"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\r\nNow baud is: / 当前波特率为: ")));
+    EXPECT_EQ(rig.chip->flash(0, 1999).toHex(), f.buffers.AP_File.Buffer.left(2000).toHex());
+    EXPECT_EQ(rig.chip->state(), ChipPeer::State::Left) << "the closing 0x82 went out";
+
+    // The option bytes as the composer made them for the panel's choices.
+    const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
+    const auto &C = rig.chip->options();
+    if (cfg.family == 1) {
+        EXPECT_TRUE(rig.chip->optionWrites().empty());
+    } else {
+        ASSERT_EQ(rig.chip->optionWrites().size(), 1u) << log.toStdString();
+        if (cfg.family == 2)
+            EXPECT_EQ(C[1], B[1]);
+        if (cfg.family >= 3)
+            for (int i : {2, 8, 10})
+                EXPECT_EQ(C[i], B[i]) << "byte " << i;
+    }
+
+    // Counter raised and stored, port closed, UI idle.
+    EXPECT_EQ(f.c.txtWrite_OK_Count->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(SettingsStore::GetSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "Write_OK_Count"), "1");
+    EXPECT_TRUE(rig.idle());
+    EXPECT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PerFamily, DownloadRow, testing::ValuesIn(kRows), [](const auto &info) { return std::string(info.param.name); });
+
+
+// ---- Re-Download, serial numbers and the countdown -------------------------------------------
+
+ChipConfig seriesA()
+{
+    ChipConfig cfg = ChipConfig::forModel(QStringLiteral("QMK25C82RD"));
+    cfg.series = 'A';
+    cfg.startBaud = 9600;
+    return cfg;
+}
+
+// A code serial number at `address`: texts of the four boxes, the format option, then ticked.
+void setSerial(RunRig &rig, const char *address, const char *bytes, const char *next, int format)
+{
+    Controls &c = rig.f->c;
+    c.texAuto_Increase[0]->setText(address);
+    c.texAuto_Increase[1]->setText(bytes);
+    c.texAuto_Increase[2]->setText(next);
+    c.texAuto_Increase[3]->setText("1");
+    c.optAuto_Increase[format]->setChecked(true);
+    c.cheAuto_Increase->click();
+    ASSERT_EQ(rig.f->buffers.AP_Auto_Increase.Range_Checked, vb::True);
+}
+
+// Stop clicked in the countdown once `chips` chips have been retired.
+void stopAfterChips(RunRig &rig, std::size_t chips, int delayMs)
+{
+    QObject::connect(rig.chip.get(), &ChipPeer::stateChanged, rig.window.get(), [&rig, chips, delayMs](ChipPeer::State s) {
+        if (s == ChipPeer::State::WaitingForSync && rig.chip->retiredChips().size() == chips)
+            QTimer::singleShot(delayMs, rig.window.get(), [&rig] { rig.clickStop(); });
+    });
+}
+
+TEST(ReDownload, ThreeChipsEachWithItsOwnNumber)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.chip->setFreshChipAfterClose(true);
+    rig.loadImage(2048);
+    rig.f->c.comDalay_ReDownLoad->setCurrentText("1");
+    rig.f->c.txtWrite_OK_Count->setText("0");
+    setSerial(rig, "07FF", "2", "0347", 1); // packed BCD
+    stopAfterChips(rig, 3, 300);
+    rig.clickDownload(1);
+
+    const auto &chips = rig.chip->retiredChips();
+    ASSERT_EQ(chips.size(), 3u) << rig.log().toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(chips[i].flash.mid(0x7FE, 2).toHex(), QByteArray::number(347 + i).rightJustified(4, '0')) << "chip " << i;
+    EXPECT_EQ(rig.f->c.txtWrite_OK_Count->text(), " 3");
+    EXPECT_EQ(rig.f->c.texAuto_Increase[2]->text(), "0350");
+    EXPECT_TRUE(rig.chip->blocks().empty()) << "the fourth chip gets nothing";
+    // Stop in the countdown: the log kept, one stop line, no port opened again.
+    const QString log = rig.log();
+    EXPECT_TRUE(log.contains("After a few seconds re-connect will continue.  1")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("\r\nOperation is stop. / 操作被停止.")) << log.toStdString();
+    testenv::pump(1500);
+    EXPECT_TRUE(rig.idle());
+    EXPECT_TRUE(rig.chip->commands().empty() || rig.chip->commands().back().chip == 2);
+}
+
+TEST(ReDownload, ANumberThatCannotBeWrittenEndsTheRunBeforeTheNextChip)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.chip->setFreshChipAfterClose(true);
+    rig.loadImage(2048);
+    rig.f->c.comDalay_ReDownLoad->setCurrentText("1");
+    rig.f->c.txtWrite_OK_Count->setText("0");
+    setSerial(rig, "07FF", "1", "254", 0); // one hexadecimal byte: 254, 255, then 256 does not fit
+    QTimer::singleShot(30000, rig.window.get(), [&] { rig.clickStop(); }); // never needed
+    rig.clickDownload(1);
+
+    const auto &chips = rig.chip->retiredChips();
+    ASSERT_EQ(chips.size(), 2u) << rig.log().toStdString();
+    EXPECT_EQ(quint8(chips[0].flash[0x7FF]), 0xFE);
+    EXPECT_EQ(quint8(chips[1].flash[0x7FF]), 0xFF);
+    EXPECT_TRUE(rig.chip->blocks().empty()) << "chip 3 gets nothing";
+    EXPECT_EQ(rig.f->c.txtWrite_OK_Count->text(), " 2");
+    ASSERT_FALSE(rig.messages.empty());
+    EXPECT_EQ(rig.messages.back().text, QStringLiteral("自动增量字节数太小"));
+    EXPECT_EQ(rig.f->buffers.AP_Auto_Increase.Range_Checked, vb::False);
+    EXPECT_TRUE(rig.idle());
+}
+
+TEST(ReDownload, ACounterAtZeroAdvancesLikeAnyOther)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.chip->setFreshChipAfterClose(true);
+    rig.loadImage(2048);
+    rig.f->c.comDalay_ReDownLoad->setCurrentText("1");
+    setSerial(rig, "07FF", "1", "0", 0);
+    stopAfterChips(rig, 2, 100);
+    rig.clickDownload(1);
+    const auto &chips = rig.chip->retiredChips();
+    ASSERT_EQ(chips.size(), 2u) << rig.log().toStdString();
+    EXPECT_EQ(quint8(chips[0].flash[0x7FF]), 0x00);
+    EXPECT_EQ(quint8(chips[1].flash[0x7FF]), 0x01);
+}
+
+// ---- Busy mode and the job guard -------------------------------------------------------------
+
+TEST(JobGuard, BusyControlsDuringARunAndNoSecondRunWhileOneUnwinds)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.loadImage(2048);
+    bool checkedBusy = false;
+    std::size_t sentAtStop = 0;
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
+        if (c.code != 0x00 || rig.chip->commandsWith(0x00).size() != 2)
+            return;
+        QTimer::singleShot(0, rig.window.get(), [&] {
+            const Controls &k = rig.f->c;
+            EXPECT_FALSE(k.comDownload[0]->isEnabled());
+            EXPECT_FALSE(k.comDownload[1]->isEnabled());
+            EXPECT_FALSE(k.comReadChipLock->isEnabled());
+            EXPECT_TRUE(k.comStop_Download->isEnabled());
+            checkedBusy = true;
+            rig.clickStop();
+            sentAtStop = rig.chip->commands().size();
+            // The buttons are live again, but the stopped run is still on the stack.
+            EXPECT_TRUE(k.comDownload[0]->isEnabled());
+            k.comDownload[0]->click();
+            k.comReadChipLock->click();
+        });
+    });
+    rig.clickDownload();
+    EXPECT_TRUE(checkedBusy);
+    testenv::pump(300);
+    EXPECT_EQ(rig.chip->commands().size(), sentAtStop) << "no second run";
+    EXPECT_TRUE(rig.log().contains("操作被停止")) << rig.log().toStdString();
+    EXPECT_TRUE(rig.idle());
+}
+
+// ---- Connect: advice, model check, start refusals --------------------------------------------
+
+TEST(Connect, SilentChipGetsTheAdviceOnceThenStop)
+{
+    ChipConfig cfg = seriesA();
+    RunRig rig(cfg, "9600", "115200");
+    rig.chip->addFault({ChipPeer::Fault::Silent, ChipPeer::kStatus, 1, -1});
+    rig.loadImage(256);
+    QTimer::singleShot(8500, rig.window.get(), [&] { rig.clickStop(); });
+    rig.clickDownload();
+    const QString log = rig.log();
+    EXPECT_EQ(log.count("Connection is failure. You can try:"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("Chinese:连接失败，请尝试以下操作："), 1);
+    EXPECT_TRUE(log.contains(" 仍在连接中, 请给 MCU 上电..."));
+    EXPECT_TRUE(log.endsWith("Operation is stop. / 操作被停止.")) << log.toStdString();
+    EXPECT_TRUE(rig.idle());
+}
+
+TEST(Connect, WrongChipIdStopsAndAsksForTheFileAgain)
+{
+    ChipConfig cfg = ChipConfig::forModel("QMK49C8371");
+    cfg.series = 'G';
+    cfg.startBaud = 9600;
+    RunRig rig(cfg, "9600", "115200");
+    ChipPeer::Fault wrong{ChipPeer::Fault::WrongChipId, ChipPeer::kStatus, 1, -1};
+    wrong.chipId = "E608"; // QMK49C8372
+    rig.chip->addFault(wrong);
+    rig.loadImage(256);
+    rig.clickDownload();
+    EXPECT_TRUE(rig.log().contains("MCU Type is wrong. / MCU 型号错, 请重选")) << rig.log().toStdString();
+    EXPECT_TRUE(rig.chip->erases().empty());
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_TRUE(rig.messages[0].text.startsWith("MCU Type is wrong, please select another MCU"));
+    EXPECT_TRUE(rig.idle());
+    rig.clickDownload();
+    ASSERT_EQ(rig.messages.size(), 2u);
+    EXPECT_EQ(rig.messages[1].text, "    Please open file./请打开文件。    ");
+}
+
+TEST(Connect, ReloadThatBringsNoImageKeepsTheRunFromStarting)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.loadImage(256);
+    rig.f->c.cekReloadFile->setChecked(true);
+    SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "FilePath", "/nonexistent/code.hex");
+    rig.clickDownload();
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].text, "Can not find the file./找不到文件");
+    EXPECT_TRUE(rig.chip->commands().empty());
+    EXPECT_EQ(rig.f->app.UI_Mode, 0);
+}
+
+// ---- Short runs ------------------------------------------------------------------------------
+
+TEST(ShortRuns, ChipLockReadShowsTheChipAndChangesNothing)
+{
+    for (int length : {0, 24}) { // a long status frame, and a short one that needs the requests
+        ChipConfig cfg = seriesA();
+        cfg.statusLength = length;
+        RunRig rig(cfg, "9600", "115200");
+        rig.f->c.comReadChipLock->click();
+        const QString log = rig.log();
+        EXPECT_TRUE(log.contains("MCU Firmware Version: 3.6")) << length << log.toStdString();
+        EXPECT_FALSE(log.contains("Now baud is")) << "no baud line";
+        EXPECT_TRUE(rig.chip->erases().empty());
+        EXPECT_TRUE(rig.chip->blocks().empty());
+        EXPECT_TRUE(rig.chip->optionWrites().empty());
+        EXPECT_TRUE(rig.idle());
+    }
+}
+
+TEST(ShortRuns, EraseOnlyRunErasesWithoutProgramming)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.f->isp.Stop_Download = vb::False;
+    rig.f->isp.Stop_Requested = vb::False;
+    EXPECT_TRUE(rig.run->run_erase_only()) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->erases().size(), 1u);
+    EXPECT_TRUE(rig.chip->blocks().empty());
+    rig.run->comStop_Download_Click();
+    EXPECT_TRUE(rig.idle());
+}
+
+TEST(ShortRuns, CounterReset)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    QLineEdit *box = rig.f->c.txtWrite_OK_Count;
+    auto stored = [] { return SettingsStore::GetSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "Write_OK_Count"); };
+    struct Case {
+        const char *shown;
+        int answer;
+        bool asks;
+        const char *after, *stored;
+    };
+    const Case cases[] = {{" 5", Dialogs::vbYes, true, "0", "0"}, {" 5", Dialogs::vbNo, true, " 5", "5"}, {"0", 0, false, "0", "0"}};
+    for (const Case &c : cases) {
+        box->setText(c.shown);
+        rig.messages.clear();
+        Dialogs::setMessageHandler([&](const Dialogs::MessageCall &m) {
+            rig.messages.push_back(m);
+            return c.answer;
+        });
+        rig.f->c.comClear_OK_Count->click();
+        EXPECT_EQ(rig.messages.size(), c.asks ? 1u : 0u) << c.shown;
+        if (c.asks)
+            EXPECT_EQ(rig.messages[0].text, "您要把下载成功计数清0吗(Y/N)? ");
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(stored(), c.stored);
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The run when the chip misbehaves or the operator stops it: a fault in each phase ends with that
+// phase's failure text (or, once, is retried into a success), Stop in each phase ends with its
+// stop line, and either way the controls come back and nothing more is sent.
+
+#include "RunRig.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgramOK = QStringLiteral("Program OK / 下载 OK");
+
+// A family-5 series-G chip: every phase of the G/H command set, at 9600 then 115200.
+ChipConfig seriesG()
+{
+    ChipConfig cfg = ChipConfig::forModel(QStringLiteral("QMK49C8371"));
+    cfg.series = 'G';
+    cfg.startBaud = 9600;
+    return cfg;
+}
+
+// A family-0 series-A chip whose short status frame carries no chip ID: the status requests run.
+ChipConfig seriesAShort()
+{
+    ChipConfig cfg = ChipConfig::forModel(QStringLiteral("QMK25C82RD"));
+    cfg.series = 'A';
+    cfg.startBaud = 9600;
+    cfg.statusLength = 24;
+    return cfg;
+}
+
+struct FaultRow {
+    const char *what;
+    ChipConfig (*config)();
+    ChipPeer::Fault fault;
+    const char *ends; // a line the log must hold: the failure text, or the result line
+    int withinMs;     // the phase's own waits plus 1 s
+};
+
+ChipPeer::Fault fault(ChipPeer::Fault::Kind kind, int command, int times, quint8 code = 0, int lateMs = 0)
+{
+    ChipPeer::Fault f;
+    f.kind = kind;
+    f.command = command;
+    f.times = times;
+    f.code = code;
+    f.lateMs = lateMs;
+    return f;
+}
+
+using K = ChipPeer::Fault;
+const char *kHandshake = "Handshake is failed. / 握手失败";
+const char *kErase = "Erase application is failed. / 擦除失败";
+const char *kProgram = "下载失败";
+const char *kOptions = "设置选项失败。";
+const char *kOK = "Program OK / 下载 OK";
+
+// clang-format off
+const FaultRow kFaultRows[] = {
+    // what                            chip          fault                                   ends        within
+    {"G/H request silent",             seriesG,      fault(K::Silent,   0x50, -1),           kHandshake, 5000},
+    {"G/H request bad check once",     seriesG,      fault(K::BadCheck, 0x50, 1),            kHandshake, 2000}, // one try
+    {"baud test silent",               seriesG,      fault(K::Silent,   0x8F, -1),           kHandshake, 14500}, // 4 rounds x 3 tries
+    {"baud test dropped byte once",    seriesG,      fault(K::DropByte, 0x8F, 1),            kOK,        8000},
+    {"commit silent",                  seriesG,      fault(K::Silent,   0x8E, -1),           kHandshake, 8000},
+    {"commit wrong code",              seriesG,      fault(K::WrongCode,0x8E, -1, 0x80),     kErase,     8000},
+    {"status request silent",          seriesAShort, fault(K::Silent,   0x50, -1),           kHandshake, 13500}, // 4 x 3 tries
+    {"status request late once",       seriesAShort, fault(K::Late,     0x50, 1, 0, 2000),   kOK,        8000},
+    {"erase silent",                   seriesG,      fault(K::Silent,   0x84, -1),           kErase,     35000},
+    {"erase vanished port",            seriesG,      fault(K::Vanish,   0x84, 1),            kErase,     35000},
+    {"block bad check",                seriesG,      fault(K::BadCheck, 0x00, -1),           kProgram,   12000},
+    {"block silent once",              seriesG,      fault(K::Silent,   0x00, 1),            kOK,        8000},
+    {"program end silent",             seriesG,      fault(K::Silent,   0x69, -1),           kOK,        6000},
+    {"option write silent",            seriesG,      fault(K::Silent,   0x8D, -1),           kOptions,   8000},
+    {"option write bad check once",    seriesG,      fault(K::BadCheck, 0x8D, 1),            kOK,        6000},
+    {"connect wrong code",             seriesAShort, fault(K::WrongCode,0x80, -1, 0x55),     kOK,        6000},
+};
+// clang-format on
+
+class FaultInPhase : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(FaultInPhase, EndsWithThePhasesTextOrSucceedsOnRetry)
+{
+    const FaultRow &r = GetParam();
+    RunRig rig(r.config(), "9600", "115200");
+    rig.chip->addFault(r.fault);
+    rig.loadImage(1500);
+    // No run may hang: a stop long after the phase's waits would show as a missing text.
+    QTimer::singleShot(60000, rig.window.get(), [&] { rig.clickStop(); });
+    QElapsedTimer t;
+    t.start();
+    rig.clickDownload();
+    const qint64 ms = t.elapsed();
+    const QString log = rig.log();
+    EXPECT_TRUE(log.contains(QString::fromUtf8(r.ends))) << log.toStdString();
+    if (QString::fromUtf8(r.ends) != kProgramOK) {
+        EXPECT_FALSE(log.contains(QStringLiteral("Program OK"))) << log.toStdString();
+        EXPECT_EQ(rig.f->c.txtWrite_OK_Count->text().trimmed(), QStringLiteral("0"));
+    }
+    EXPECT_LT(ms, r.withinMs) << log.toStdString();
+    EXPECT_TRUE(rig.idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, FaultInPhase, testing::ValuesIn(kFaultRows), [](const auto &info) {
+    std::string n = info.param.what;
+    for (char &c : n)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return n;
+});
+
+// Stop at each phase: the stop line (or the phase's failure text), the controls back, no frame
+// after the click, and the run over within half a second of it.
+struct StopRow {
+    const char *what;
+    int command;
+    int occurrence;
+};
+
+// clang-format off
+const StopRow kStopRows[] = {
+    {"baud test",    0x8F, 1},
+    {"commit",       0x8E, 1},
+    {"erase",        0x84, 1},
+    {"blocks",       0x00, 3},
+    {"program end",  0x69, 1},
+    {"option write", 0x8D, 1},
+};
+// clang-format on
+
+class StopInPhase : public testing::TestWithParam<StopRow> {};
+
+TEST_P(StopInPhase, EndsAtOnceAndSendsNothingMore)
+{
+    const StopRow &r = GetParam();
+    RunRig rig(seriesG(), "9600", "115200");
+    rig.loadImage(1500);
+    std::size_t sentAtStop = 0;
+    QElapsedTimer sinceStop;
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
+        if (c.code == r.command && static_cast<int>(rig.chip->commandsWith(r.command).size()) == r.occurrence)
+            QTimer::singleShot(0, rig.window.get(), [&] {
+                rig.clickStop();
+                sentAtStop = rig.chip->commands().size();
+                sinceStop.start();
+            });
+    });
+    rig.clickDownload();
+    ASSERT_TRUE(sinceStop.isValid()) << rig.log().toStdString();
+    EXPECT_LT(sinceStop.elapsed(), 500 + 200) << rig.log().toStdString();
+    testenv::pump(300);
+    EXPECT_EQ(rig.chip->commands().size(), sentAtStop) << "no frame after Stop";
+    const QString log = rig.log();
+    EXPECT_FALSE(log.contains(QStringLiteral("Program OK"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("操作被停止")) || log.contains(QStringLiteral("失败"))) << log.toStdString();
+    EXPECT_TRUE(rig.idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, StopInPhase, testing::ValuesIn(kStopRows), [](const auto &info) {
+    std::string n = info.param.what;
+    for (char &c : n)
+        if (c == ' ')
+            c = '_';
+    return n;
+});
+
+} // namespace
