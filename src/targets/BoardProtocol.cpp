@@ -1,18 +1,14 @@
 #include "targets/BoardProtocol.h"
 
-#include "link/Checksums.h"
+#include "link/CommandFrame.h"
 
 namespace BoardProtocol {
 
 QByteArray read_request(int block)
 {
     const int address = block * 128;
-    QByteArray f;
-    f.append(char(0x46)).append(char(0xB9)).append(char(0x6A)).append(char(0x00)).append(char(0x09));
-    f.append(char(Cmd_Board_Read)).append(char((address >> 8) & 0xFF)).append(char(address & 0xFF));
-    const auto crc = Checksums::compute_CRC16(f, 2, 6);
-    f.append(char(crc[0])).append(char(crc[1])).append(char(0x16));
-    return f;
+    const char parameters[2] = {char((address >> 8) & 0xFF), char(address & 0xFF)};
+    return CommandFrame::build(Cmd_Board_Read, QByteArrayView(parameters, 2), CommandFrame::Check::Crc16);
 }
 
 std::optional<Capacity> read_capacity(QByteArrayView reply)
