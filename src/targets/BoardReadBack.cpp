@@ -47,18 +47,9 @@ void Targets::Read24C512_Click()
     };
     // 2. - 3.
     SerialControl &port = *f.MSComm1;
-    f.sub.link->close_ISP_port();
-    if (port.PortOpen())
-        port.setPortOpen(false);
     f.isp.Stop_Download = vb::False;
     f.isp.Stop_Requested = vb::False;
-    bool ok = port.setCommPort(f.c.combCommPort->currentIndex() + 1) == SerialControl::OpenError::None;
-    f.link.Reply_OK = vb::False;
-    f.link.Port_Parity_On = vb::False;
-    ok = f.sub.link->setMSCommSettings(QStringLiteral("115200")) == SerialControl::OpenError::None && ok;
-    ok = ok && port.setPortOpen(true) == SerialControl::OpenError::None;
-    port.clearInBuffer();
-    port.clearOutBuffer();
+    const bool ok = openBoardPort();
     f.c.comStop_Download->setEnabled(true);
     f.sub.link->init_MSComm();
     f.link.Receive_Enabled = vb::True;

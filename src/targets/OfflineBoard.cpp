@@ -204,13 +204,8 @@ QByteArrayView Targets::lastReply()
     return QByteArrayView(m_lastReply).first(std::clamp<int>(count, 0, int(m_lastReply.size())));
 }
 
-bool Targets::connect_offline_board()
+bool Targets::openBoardPort()
 {
-    // 1.
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
-    f.c.comStop_Download->setEnabled(true);
-    // 3.
     SerialControl &port = *f.MSComm1;
     f.sub.link->close_ISP_port();
     if (port.PortOpen())
@@ -218,12 +213,23 @@ bool Targets::connect_offline_board()
     bool ok = port.setCommPort(f.c.combCommPort->currentIndex() + 1) == SerialControl::OpenError::None;
     f.link.Reply_OK = vb::False;
     f.link.Port_Parity_On = vb::False;
+    // A line format the port refuses counts as a failed open: it never opens at the old one.
     ok = f.sub.link->setMSCommSettings(QStringLiteral("115200")) == SerialControl::OpenError::None && ok;
     ok = ok && port.setPortOpen(true) == SerialControl::OpenError::None;
     port.clearInBuffer();
     port.clearOutBuffer();
+    return ok;
+}
+
+bool Targets::connect_offline_board()
+{
+    // 1.
+    f.isp.Stop_Download = vb::False;
+    f.isp.Stop_Requested = vb::False;
+    f.c.comStop_Download->setEnabled(true);
+    // 3.
     // 4.
-    if (!ok) {
+    if (!openBoardPort()) {
         if (english()) {
             log(QStringLiteral("Open COM port is failure!"));
             log(QStringLiteral("The COM port opened by another Program or no the COM port."));
@@ -308,6 +314,26 @@ BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer paramet
     return BoardAnswer::Answered;
 }
 
+bool Targets::boardReadFailed(bool bothStopLines)
+{
+    if (f.isp.Stop_Download) {
+        m_beeps.beep_times(1);
+        if (bothStopLines) {
+            log(kStopEnglish);
+            log(kStopChinese);
+        } else {
+            logByLanguage(kStopEnglish, kStopChinese);
+        }
+        caretToEnd();
+        stopDownload();
+        return false;
+    }
+    logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
+    caretToEnd();
+    f.sub.link->close_ISP_port();
+    return false;
+}
+
 bool Targets::read_board_capacity()
 {
     for (int i = 0; i < 4; ++i) {
@@ -321,18 +347,7 @@ bool Targets::read_board_capacity()
             return true;
         }
     }
-    if (f.isp.Stop_Download) {
-        m_beeps.beep_times(1);
-        log(kStopEnglish);
-        log(kStopChinese);
-        caretToEnd();
-        stopDownload();
-        return false;
-    }
-    logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
-    caretToEnd();
-    f.sub.link->close_ISP_port();
-    return false;
+    return boardReadFailed(true);
 }
 
 bool Targets::read_board_version()
@@ -348,17 +363,7 @@ bool Targets::read_board_version()
             return true;
         }
     }
-    if (f.isp.Stop_Download) {
-        m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
-        stopDownload();
-        return false;
-    }
-    logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
-    caretToEnd();
-    f.sub.link->close_ISP_port();
-    return false;
+    return boardReadFailed(false);
 }
 
 BoardAnswer Targets::erase_offline_board()

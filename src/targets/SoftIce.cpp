@@ -100,20 +100,21 @@ void Targets::comDownSoft_ICE_Click()
         if (f.sub.isp->seams().place_progress_bar)
             f.sub.isp->seams().place_progress_bar(mode);
     };
+    auto program = [this] {
+        f.isp.Program_OK = vb::False;
+        f.sub.isp->program_chip();
+        return f.isp.Program_OK != vb::False;
+    };
     bool ok = f.sub.run->run_erase_only();
     if (ok) {
         clearLog();
-        f.isp.Program_OK = vb::False;
-        f.sub.isp->program_chip();
-        ok = f.isp.Program_OK != vb::False;
+        ok = program();
     }
     if (ok) {
         clearLog();
         placeBar(QStringLiteral("HIDE"));
         range(0, 0x7F);
-        f.isp.Program_OK = vb::False;
-        f.sub.isp->program_chip();
-        ok = f.isp.Program_OK != vb::False;
+        ok = program();
     }
     if (ok) {
         // 18. - 20.

@@ -83,6 +83,10 @@ private:
     // request came (no frame goes out after one).
     bool boardRequest(int command, int timeoutMs, int parameter, bool wakeByte = false);
     QByteArrayView lastReply();
+    // The port on COM (combCommPort) at 115200, no parity; false when a step failed.
+    bool openBoardPort();
+    // The end of a capacity or version read without its reply: the stop or the failure line.
+    bool boardReadFailed(bool bothStopLines);
     bool boardAutoIncreaseRefused();
     bool buildBoardImage(FileRecord &rec);
 
