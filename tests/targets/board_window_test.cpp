@@ -77,6 +77,31 @@ TEST(BoardWindow, ContentsPerFirmwareAndLayout)
     }
 }
 
+TEST(BoardWindow, SerialNumberBlockReachesTheBoard)
+{
+    TargetsRig rig;
+    BoardPeer board(rig.wire);
+    board.config().wakeUpsBeforeAnswer = 0;
+    rig.loadCode(0x2000);
+    Controls &c = rig.f->c;
+    c.texAuto_Increase[0]->setText(QStringLiteral("0101"));
+    c.texAuto_Increase[1]->setText(QStringLiteral("4"));
+    c.texAuto_Increase[2]->setText(QStringLiteral("305419896"));
+    c.texAuto_Increase[3]->setText(QStringLiteral("2"));
+    c.optAuto_Increase[0]->setChecked(true);
+    c.cheAuto_Increase->setChecked(true);
+    c.txt_download_max->setText(QStringLiteral("2048"));
+    c.comTJXZ->click();
+    ASSERT_TRUE(rig.log().endsWith(QStringLiteral("Download OK. / 下载成功。"))) << qPrintable(rig.log());
+    const QByteArray &mem = board.memory();
+    EXPECT_EQ(mem.mid(0xEC80, 20).toHex(), QByteArray("010000fe02000100020200" "0000000000" "12345678"));
+    EXPECT_EQ(quint8(mem[0xED00]), 0x01);
+    EXPECT_EQ(mem.mid(0x4000 + 0xFE, 4), QByteArray(4, char(0xFF))); // the number's bytes blanked
+    EXPECT_EQ(mem[0x4000 + 0xFD], char((0xFD * 7 + 3) & 0xFF));
+    EXPECT_EQ(rig.f->buffers.AP_File.Buffer.mid(0xFE, 4).toHex(), QByteArray("12345678")) << "the code buffer keeps it";
+    rig.expectEndState();
+}
+
 TEST(BoardWindow, ModeOneThenReadBack)
 {
     TargetsRig rig;
