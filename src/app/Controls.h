@@ -4,6 +4,7 @@
 // Unused indexes of a control array stay nullptr.
 
 #include <array>
+#include <cstddef>
 
 class HexViewBox;
 class QButtonGroup;
@@ -125,7 +126,6 @@ struct Controls {
     QLabel *Label7 = nullptr; // clock gain note
     QLabel *LabFileCheckSum = nullptr;
     std::array<QLabel *, 6> LabMaxBaud{}; // 0, 1 baud limits (Frame3); 2..5 debug port settings
-    std::array<QRadioButton *, 2> Option0{}, Option1{}, Option2{}; // option rows ("安全锁")
     QProgressBar *ProgressBar1 = nullptr;
 
     // The two tab strips; the tool strip's pages lie on Picture1 over the strip's client area.
@@ -156,7 +156,6 @@ struct Controls {
     QLabel *Label20 = nullptr;
     std::array<QRadioButton *, 2> opt_485_pin{};
     QComboBox *comb_485_pin = nullptr;
-    QLabel *Lab_485_logic = nullptr;
     std::array<QRadioButton *, 2> opt_485_logic{};
     std::array<QRadioButton *, 2> opt_External_WDT{};
     QComboBox *comb_External_WDT = nullptr;
@@ -172,7 +171,7 @@ struct Controls {
     QCheckBox *cekReloadFileWhileFileChange1 = nullptr;
     QPushButton *com_TJXZ_help = nullptr;
     QCheckBox *che_Demo_DownLoad = nullptr;
-    QComboBox *comb_WDT = nullptr; // ISP-demo watchdog pin, "P0.0" .. "P4.3"
+    QComboBox *comb_WDT = nullptr; // ISP-demo watchdog pin, "P0.0" .. "P4.3" (in Frame15)
 
     // Auto-increment page.
     QGroupBox *frmAP_FileIncrease = nullptr;
@@ -185,6 +184,7 @@ struct Controls {
     std::array<QLineEdit *, 4> txtBufferAddress{}; // 0, 1 code view header; 2, 3 data view header
     QGroupBox *fra_Batch_quantity = nullptr;       // project page
     QLabel *labBatchFileName = nullptr;
+    QLineEdit *texBatchFileName = nullptr;         // the path of the project last saved or opened
     QLabel *Label16 = nullptr;
     QLabel *Label17 = nullptr;
     QPushButton *Command1 = nullptr;
@@ -254,4 +254,31 @@ struct Controls {
     QPushButton *Read24C512 = nullptr;
     QPlainTextEdit *txtUserCode = nullptr;
     QLineEdit *txt_DEMO_UserCode = nullptr;
+
+    // The option panel: row boxes 0 to 7 on Frame2, 8 to 13 on Frame12. Row box N holds the
+    // caption LabOption(N) and the buttons of OptionN; the buttons of one row box are one group.
+    // Element 2 exists in Option2, Option3, Option5 and Option12 only.
+    std::array<QFrame *, 14> Picture2{};
+    std::array<QLabel *, 14> LabOption{};
+    std::array<QRadioButton *, 3> Option0{}, Option1{}, Option2{}, Option3{}, Option4{}, Option5{}, Option6{};
+    std::array<QRadioButton *, 3> Option7{}, Option8{}, Option9{}, Option10{}, Option11{}, Option12{}, Option13{};
+    std::array<QLabel *, 2> LabOptionC{}; // notes of family 0
+    // Pin frames on the options page, hidden for every model: Frame23 holds the RS-485 pin box
+    // Picture4 and the logic box Picture7, Frame20 the external watchdog pin, Frame15 the ISP-demo
+    // watchdog pin.
+    QGroupBox *Frame15 = nullptr, *Frame20 = nullptr, *Frame23 = nullptr;
+    QFrame *Picture4 = nullptr, *Picture7 = nullptr;
+    QLabel *Lab_485_pin = nullptr;
+    QLabel *Lab__485_logic = nullptr;
+    QLabel *Label9 = nullptr;
+    std::array<QRadioButton *, 2> opt_ISP_DEMO_WDT{};
+
+    // The option button arrays by number (Option0 .. Option13).
+    std::array<QRadioButton *, 3> &OptionRow(int n)
+    {
+        std::array<std::array<QRadioButton *, 3> *, 14> rows{&Option0, &Option1, &Option2,  &Option3,  &Option4,
+                                                              &Option5, &Option6, &Option7,  &Option8,  &Option9,
+                                                              &Option10, &Option11, &Option12, &Option13};
+        return *rows[static_cast<std::size_t>(n)];
+    }
 };

@@ -61,6 +61,7 @@ void createProjectPage(Controls &c)
 {
     QWidget *p = c.fra_Batch_quantity;
     c.labBatchFileName = make<QLabel>(p, "labBatchFileName", 120, 450, 1500, 255);
+    c.texBatchFileName = make<QLineEdit>(p, "texBatchFileName", 1650, 420, 4050, 315);
     c.comOpenBatchFile = make<QPushButton>(p, "comOpenBatchFile", 120, 950, 2300, 450);
     c.comSaveBatchFile = make<QPushButton>(p, "comSaveBatchFile", 2550, 950, 2300, 450);
     c.comLockOptions = make<QPushButton>(p, "comLockOptions", 120, 1550, 2300, 450);

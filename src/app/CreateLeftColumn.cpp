@@ -17,23 +17,6 @@
 
 namespace ControlFactory {
 
-namespace {
-
-QStringList pins()
-{
-    return {"P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7",
-            "P3.0", "P3.1", "P3.2", "P3.3", "P3.4", "P3.5", "P3.7"};
-}
-
-// A pair of option buttons that exclude each other only within the pair.
-void pairUp(QWidget *parent, QRadioButton *a, QRadioButton *b)
-{
-    auto *group = new QButtonGroup(parent);
-    group->addButton(a);
-    group->addButton(b);
-}
-
-} // namespace
 
 void createLeftColumn(Controls &c, QWidget *window)
 {
@@ -79,18 +62,8 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.cobBaudMin = make<QComboBox>(c.Frame3, "cobBaudMin", 4400, 620, 1050, 330);
     c.cobBaudMin->addItems({"9600", "4800", "2400", "1200"});
 
-    // Step 4: the first option rows and the clock gain note.
+    // Step 4: the upper option rows (created with the option panel) and the clock gain note.
     c.Frame2 = make<QGroupBox>(window, "Frame2", 180, 3460, w, 2050);
-    auto row = [&](std::array<QRadioButton *, 2> &opt, const char *name, double top) {
-        for (int i = 0; i < 2; ++i) {
-            opt[i] = make<QRadioButton>(c.Frame2, indexed(name, i), 120 + i * 2700, top, 2600, 300);
-            opt[i]->hide(); // the option panel shows the rows the model has
-        }
-        pairUp(c.Frame2, opt[0], opt[1]);
-    };
-    row(c.Option0, "Option0", 300);
-    row(c.Option1, "Option1", 650);
-    row(c.Option2, "Option2", 1000);
     c.Label7 = make<QLabel>(c.Frame2, "Label7", 120, 1700, 5355, 255);
 
     // Step 5: download, progress and the status log.
@@ -122,50 +95,6 @@ void createModelTree(Controls &c, QWidget *window)
     c.TreeViewDevice = make<QTreeWidget>(window, "TreeViewDevice", 300, 390, 3500, 4000);
     c.TreeViewDevice->setHeaderHidden(true);
     c.TreeViewDevice->hide();
-}
-
-void createOptionPageSettings(Controls &c)
-{
-    QWidget *p = c.Frame12;
-    c.Label20 = make<QLabel>(p, "Label20", 120, 330, 3300, 255);
-    c.comWDT_Prescalar = make<QComboBox>(p, "comWDT_Prescalar", 3500, 290, 900, 330);
-    c.comWDT_Prescalar->addItems({"2", "4", "8", "16", "32", "64", "128", "256"});
-
-    auto *rs485 = make<QGroupBox>(p, "fra485", 120, 700, 5490, 900);
-    rs485->setTitle(QStringLiteral("RS-485"));
-    c.opt_485_pin[0] = make<QRadioButton>(rs485, indexed("opt_485_pin", 0), 120, 250, 1200, 300);
-    c.opt_485_pin[1] = make<QRadioButton>(rs485, indexed("opt_485_pin", 1), 1400, 250, 2200, 300);
-    c.comb_485_pin = make<QComboBox>(rs485, "comb_485_pin", 3700, 230, 1000, 330);
-    c.comb_485_pin->addItems(pins());
-    c.Lab_485_logic = make<QLabel>(rs485, "Lab_485_logic", 120, 590, 1250, 255);
-    c.opt_485_logic[0] = make<QRadioButton>(rs485, indexed("opt_485_logic", 0), 1400, 570, 2250, 300);
-    c.opt_485_logic[1] = make<QRadioButton>(rs485, indexed("opt_485_logic", 1), 3700, 570, 1700, 300);
-    pairUp(rs485, c.opt_485_pin[0], c.opt_485_pin[1]);
-    pairUp(rs485, c.opt_485_logic[0], c.opt_485_logic[1]);
-
-    auto *wdt = make<QGroupBox>(p, "fraExternal_WDT", 120, 1700, 5490, 620);
-    wdt->setTitle(QStringLiteral("外部看门狗"));
-    c.opt_External_WDT[0] = make<QRadioButton>(wdt, indexed("opt_External_WDT", 0), 120, 250, 1200, 300);
-    c.opt_External_WDT[1] = make<QRadioButton>(wdt, indexed("opt_External_WDT", 1), 1400, 250, 2200, 300);
-    c.comb_External_WDT = make<QComboBox>(wdt, "comb_External_WDT", 3700, 230, 1000, 330);
-    c.comb_External_WDT->addItems(pins());
-    pairUp(wdt, c.opt_External_WDT[0], c.opt_External_WDT[1]);
-
-    // Beep and re-download delay (placed again by every tool-strip switch).
-    c.Frame16 = make<QGroupBox>(p, "Frame16", 15, 2565, 5700, 420);
-    c.Label2[25] = make<QLabel>(c.Frame16, indexed("Label2", 25), 100, 110, 1450, 255);
-    c.picBeep = make<QFrame>(c.Frame16, "picBeep", 1560, 80, 2000, 300);
-    c.optBeepYes = make<QRadioButton>(c.picBeep, "optBeepYes", 0, 0, 1000, 300);
-    c.optBeepNo = make<QRadioButton>(c.picBeep, "optBeepNo", 1000, 0, 1000, 300);
-    c.Label6 = make<QLabel>(c.Frame16, "Label6", 3580, 110, 1460, 255);
-    c.comDalay_ReDownLoad = make<QComboBox>(c.Frame16, "comDalay_ReDownLoad", 5060, 60, 600, 330);
-    c.comDalay_ReDownLoad->addItems({"9", "8", "7", "6", "5", "4", "3", "2", "1"});
-    c.cekReloadFile = make<QCheckBox>(p, "cekReloadFile", 120, 3030, 2650, 300);
-    c.cekReloadFileWhileFileChange = make<QCheckBox>(p, "cekReloadFileWhileFileChange", 2850, 3030, 2800, 300);
-
-    // Lists the settings load fills start with no selection.
-    for (QComboBox *box : {c.combCommPort, c.cobBaudMin, c.comDalay_ReDownLoad, c.comb_485_pin, c.comb_External_WDT})
-        box->setCurrentIndex(-1);
 }
 
 } // namespace ControlFactory

@@ -78,14 +78,22 @@ void createOfflineBoardPage(Controls &c)
 void createChipCheckPage(Controls &c)
 {
     QWidget *p = c.Frame4;
-    c.LabLock[15] = make<QLabel>(p, indexed("LabLock", 15), 120, 330, 5550, 255);
-    c.LabLock[16] = make<QLabel>(p, indexed("LabLock", 16), 120, 630, 5550, 255);
-    c.comReadChipLock = make<QPushButton>(p, "comReadChipLock", 120, 980, 3600, 450);
-    c.LabLock[0] = make<QLabel>(p, indexed("LabLock", 0), 3800, 1080, 1850, 255);
-    // Chip information, two columns of six.
-    for (int i = 1; i <= 12; ++i)
-        c.LabLock[i] = make<QLabel>(p, indexed("LabLock", i), i <= 6 ? 120 : 2900, 1550 + ((i - 1) % 6) * 270, 2750, 255);
-    c.LabLock[13] = make<QLabel>(p, indexed("LabLock", 13), 120, 3180, 5550, 255);
+    // The chip option reports lay their lines out in a column from Left 850, Width 4900, Top 640
+    // (220 for series H) down to 3005 at most; the fixed notes stand above it (a report that
+    // hides the column's top hides them too) and the check button below it.
+    QFont notes = p->font();
+    notes.setPointSizeF(8);
+    c.LabLock[15] = make<QLabel>(p, indexed("LabLock", 15), 120, 20, 5550, 220);
+    c.LabLock[16] = make<QLabel>(p, indexed("LabLock", 16), 120, 220, 5550, 220);
+    c.LabLock[0] = make<QLabel>(p, indexed("LabLock", 0), 120, 420, 5550, 220);
+    for (int i : {0, 15, 16})
+        c.LabLock[i]->setFont(notes);
+    c.comReadChipLock = make<QPushButton>(p, "comReadChipLock", 120, 3030, 3600, 330);
+    // Chip information: empty and hidden until a report fills them.
+    for (int i = 1; i <= 13; ++i) {
+        c.LabLock[i] = make<QLabel>(p, indexed("LabLock", i), 850, 640 + (i - 1) * 240, 4900, 225);
+        c.LabLock[i]->hide();
+    }
     c.LabLock[14] = make<QLabel>(p, indexed("LabLock", 14), 120, 3180, 5550, 255); // unused
     c.LabLock[14]->hide();
 }
@@ -140,11 +148,7 @@ void createIspDemoPage(Controls &c)
     c.cob_DEMO_DownLoad_StopBits = download[3];
     label2(c, p, 24, 120, 1350, 5000);
     c.che_Demo_DownLoad = make<QCheckBox>(p, "che_Demo_DownLoad", 120, 1650, 3200, 300);
-    c.comb_WDT = make<QComboBox>(p, "comb_WDT", 4400, 1630, 1000, 330);
-    for (int port = 0; port <= 4; ++port)
-        for (int bit = 0; bit < (port == 4 ? 4 : 8); ++bit)
-            c.comb_WDT->addItem(QStringLiteral("P%1.%2").arg(port).arg(bit));
-    c.comb_WDT->setCurrentIndex(-1);
+    // comb_WDT, the ISP-demo watchdog pin, lies in Frame15 on the options page.
     label2(c, p, 5, 120, 2000, 1400);
     // The user command's port: four narrower lists right of its label.
     const PortLists user = portLists(p, 0, 1970, "cob_DEMO_UserCode_", kDemoBauds);

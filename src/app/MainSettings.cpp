@@ -1,6 +1,8 @@
 #include "app/MainSettings.h"
 #include "debug/Debug.h"
 #include "devices/Devices.h"
+#include "app/ModelSetup.h"
+#include "options/OptionPanel.h"
 
 #include "app/ListSetting.h"
 #include "app/SettingsRules.h"
@@ -61,7 +63,6 @@ void MainSettings::arm()
 void MainSettings::load_model(const QString &name)
 {
     Controls &c = f.c;
-    const ShellHooks &h = f.app.hooks;
     const QString fallback = QString::fromLatin1(kDefaultModel);
     // The stored model is the model in use; the tree's click (or, for a model that is not in the
     // tree, the model set-up) makes it current. A blank name is no model at all.
@@ -71,7 +72,7 @@ void MainSettings::load_model(const QString &name)
             f.sub.devices->TreeViewDevice_Click(); // selecting a node by program raises no click
             return;
         }
-        if (!h.set_up_model_UI || !h.set_up_model_UI().isEmpty())
+        if (!f.sub.model->set_up_model_UI().isEmpty())
             return;
     }
     // No model, or not a known one: the default one.
@@ -84,7 +85,6 @@ void MainSettings::load_main_settings()
 {
     using namespace SettingsRules;
     Controls &c = f.c;
-    const ShellHooks &h = f.app.hooks;
 
     load_model(get("DeviceProducts", QString::fromLatin1(kDefaultModel)));
 
@@ -115,11 +115,11 @@ void MainSettings::load_main_settings()
     // Selecting an option button runs its click handler, which enables or disables the pin list
     // that goes with it; Qt raises no such click for a change made by program, so it is called.
     setPair(c.opt_485_pin, get("pin_for_485", QStringLiteral("1")));
-    ShellHooks::call(h.opt_485_pin_Click, 0);
+    f.sub.options->opt_485_pin_Click(0);
     ListSetting::load(c.comb_485_pin, "pin_address_for_485", k485PinDefault);
     setPair(c.opt_485_logic, get("logic_of_control_485", QStringLiteral("1")));
     setPair(c.opt_External_WDT, get("pin_External_WDT", QStringLiteral("1")));
-    ShellHooks::call(h.opt_External_WDT_Click, 0);
+    f.sub.options->opt_External_WDT_Click(0);
     ListSetting::load(c.comb_External_WDT, "pin_address_External_WDT", kWdtPinDefault);
 }
 
@@ -169,8 +169,8 @@ void MainSettings::Timer3_Timer()
 {
     f.c.Timer3->setEnabled(false);
     save_main_settings();
-    ShellHooks::call(f.app.hooks.opt_485_pin_Click, 0);
-    ShellHooks::call(f.app.hooks.opt_External_WDT_Click, 0);
+    f.sub.options->opt_485_pin_Click(0);
+    f.sub.options->opt_External_WDT_Click(0);
 }
 
 void MainSettings::connect_arming()

@@ -2,6 +2,8 @@
 
 #include "app/Beeps.h"
 #include "app/Captions.h"
+#include "app/ControlIndex.h"
+#include "app/ModelSetup.h"
 #include "app/ControlFactory.h"
 #include "app/FormLayout.h"
 #include "app/HardwareNotes.h"
@@ -18,10 +20,12 @@
 #include "targets/Targets.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
+#include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
+#include "project/ProjectFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -151,6 +155,16 @@ void MainWindow::createSubsystems()
     m_form.sub.layout = m_layout.get();
     m_form.sub.tabs = m_tabs;
     m_form.sub.settings = m_settings;
+
+    m_controlIndex = std::make_unique<ControlIndex>(this);
+    m_options = new OptionPanel(m_form, *m_controlIndex, *m_notes, this);
+    m_model = std::make_unique<ModelSetup>(m_form);
+    m_form.sub.controls = m_controlIndex.get();
+    m_form.sub.options = m_options;
+    m_form.sub.model = m_model.get();
+
+    m_project = new ProjectFiles(m_form, this);
+    m_form.sub.project = m_project;
 }
 
 void MainWindow::wireEvents()
@@ -168,6 +182,13 @@ void MainWindow::wireEvents()
     connect(c.TabStrip2, &QTabBar::currentChanged, m_tabs, [this] { m_tabs->TabStrip2_Click(); });
     connect(c.comMastWindow, &QPushButton::clicked, m_splitter, &SplitterShrink::comMastWindow_Click);
     m_splitter->watchMouse();
+    m_options->connect_controls();
+
+    // Project files.
+    connect(c.comSaveBatchFile, &QPushButton::clicked, m_project, &ProjectFiles::comSaveBatchFile_Click);
+    connect(c.comOpenBatchFile, &QPushButton::clicked, m_project, &ProjectFiles::comOpenBatchFile_Click);
+    connect(c.Command1, &QPushButton::clicked, m_project, &ProjectFiles::Command1_Click);
+    m_buffers->setProjectLoader([this](const QString &path) { m_project->load_project_file(path); });
 
     // Device tree picker.
     connect(c.Command3, &QPushButton::clicked, m_devices, &Devices::Command3_Click);

@@ -8,6 +8,10 @@
 #include <memory>
 
 class Beeps;
+class ControlIndex;
+class ModelSetup;
+class OptionPanel;
+class ProjectFiles;
 class Buffers;
 class Debug;
 class Devices;
@@ -47,6 +51,10 @@ public:
     MainSettings &settings() { return *m_settings; }
     Beeps &beeps() { return *m_beeps; }
     HardwareNotes &hardwareNotes() { return *m_notes; }
+    OptionPanel &options() { return *m_options; }
+    ModelSetup &model() { return *m_model; }
+    ControlIndex &controlIndex() { return *m_controlIndex; }
+    ProjectFiles &project() { return *m_project; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,4 +85,8 @@ private:
     TabStrips *m_tabs = nullptr;
     SplitterShrink *m_splitter = nullptr;
     MainSettings *m_settings = nullptr;
+    std::unique_ptr<ControlIndex> m_controlIndex;
+    OptionPanel *m_options = nullptr;
+    std::unique_ptr<ModelSetup> m_model;
+    ProjectFiles *m_project = nullptr;
 };

@@ -7,11 +7,13 @@
 #include "app/Captions.h"
 #include "app/FormLayout.h"
 #include "app/MainSettings.h"
+#include "app/ModelSetup.h"
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
 #include "devices/Devices.h"
 #include "link/Link.h"
 #include "options/BitCode.h"
+#include "options/OptionPanel.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
@@ -161,6 +163,7 @@ void Shell::Form_Load()
 
     // Text1 only takes the focus last (tab index 999).
     f.c.comWDT_Prescalar->setCurrentIndex(7);
+    f.sub.options->build_option_panel();
 
     f.c.ImgSplitter->move(Twips::toPixels(4360, screenDpi(m_window)), f.c.ImgSplitter->y());
 
@@ -227,8 +230,10 @@ void Shell::set_UI_mode(vb::Integer mode)
     f.app.UI_Mode = mode;
     if (mode < 0 || mode > 3)
         return;
+    f.sub.options->enable_option_panel();
     for (const auto &row : UiModeTable::leadingRows(f.c))
         row.control->setEnabled(row.enabled[mode]);
+    f.sub.model->enable_data_file_controls(mode == 0 && f.sub.model->has_data_flash());
     for (const auto &row : UiModeTable::trailingRows(f.c))
         row.control->setEnabled(row.enabled[mode]);
 }
@@ -242,6 +247,7 @@ void Shell::comUnlockOptions_Click()
 {
     f.c.txtDevice->setEnabled(true);
     f.c.comLoadFile->setEnabled(true);
+    f.sub.model->enable_data_file_controls(f.sub.model->has_data_flash());
     f.c.cheAuto_Increase->setEnabled(true);
     for (auto *t : f.c.texAuto_Increase)
         t->setEnabled(true);

@@ -3,6 +3,10 @@
 // them all before Form_Load runs; a pointer stays null only for a subsystem not built yet.
 
 class Buffers;
+class ControlIndex;
+class ModelSetup;
+class OptionPanel;
+class ProjectFiles;
 class Captions;
 class Debug;
 class Devices;
@@ -28,4 +32,8 @@ struct Subsystems {
     Debug *debug = nullptr;
     DownloadRun *run = nullptr;
     Targets *targets = nullptr;
+    ControlIndex *controls = nullptr; // the controls by name and index
+    OptionPanel *options = nullptr;
+    ModelSetup *model = nullptr;
+    ProjectFiles *project = nullptr;
 };

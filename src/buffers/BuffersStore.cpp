@@ -2,6 +2,7 @@
 
 #include "buffers/Buffers.h"
 
+#include "buffers/CodeFile.h"
 #include "buffers/DownloadRange.h"
 #include "buffers/FileKind.h"
 #include "buffers/StoreRange.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
@@ -65,18 +65,9 @@ void Buffers::comStoreFile_Click()
         return;
     // Written to a temporary file beside the target and renamed over it: a failed write leaves
     // the old file as it was.
-    QSaveFile file(name);
-    const QByteArray bytes = StoreRange::slice(f.buffers.AP_File.Buffer, range);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(bytes) == bytes.size();
-    ok = ok && file.commit();
-    if (!ok) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        Dialogs::MsgBox(QStringLiteral("Can not write the file:") + (em == 0 ? QStringLiteral(" / 文件写入失败:") : QString())
-                            + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + reason,
-                        Dialogs::vbOKOnly);
-    }
+    QString reason;
+    if (!CodeFile::writeWhole(name, StoreRange::slice(f.buffers.AP_File.Buffer, range), reason))
+        Dialogs::MsgBox(CodeFile::cannotWriteText(name, reason, em), Dialogs::vbOKOnly);
 }
 
 void Buffers::Timer12_Timer()

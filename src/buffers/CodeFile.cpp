@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -27,8 +28,9 @@ QString notRegular(vb::Integer em)
 
 // Opens the file for reading only when it is a regular file. On Unix the open does not wait (a
 // FIFO would block it until a writer comes) and the type is taken from the opened file itself.
-bool openRegular(QFile &file, QString &reason, vb::Integer em)
+bool openRegular(QFile &file, QString &reason, Failure &failure, vb::Integer em)
 {
+    failure = Failure::Unreadable;
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -39,6 +41,7 @@ bool openRegular(QFile &file, QString &reason, vb::Integer em)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         reason = notRegular(em);
+        failure = Failure::NotRegularFile;
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -52,6 +55,7 @@ bool openRegular(QFile &file, QString &reason, vb::Integer em)
     const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile()) {
         reason = notRegular(em);
+        failure = Failure::NotRegularFile;
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -64,29 +68,54 @@ bool openRegular(QFile &file, QString &reason, vb::Integer em)
 
 } // namespace
 
-Read read(const QString &path, vb::Integer English_Mode)
+Read read(const QString &path, vb::Integer English_Mode, qint64 maxBytes)
 {
     Read r;
     QFile file(path);
     QString reason;
-    if (!openRegular(file, reason, English_Mode)) {
+    if (!openRegular(file, reason, r.failure, English_Mode)) {
+        r.reason = reason;
         r.message = cannotRead(path, reason, English_Mode);
         return r;
     }
-    r.content = file.read(kMaxBytes + 1);
-    if (r.content.size() > kMaxBytes) {
-        reason = English_Mode == 0 ? QStringLiteral("The file is larger than 64 MB / 文件大于 64 MB")
-                                   : QStringLiteral("The file is larger than 64 MB");
+    r.content = file.read(maxBytes + 1);
+    if (r.content.size() > maxBytes) {
+        const QString mb = QString::number(maxBytes / (1024 * 1024));
+        reason = English_Mode == 0 ? QStringLiteral("The file is larger than %1 MB / 文件大于 %1 MB").arg(mb)
+                                   : QStringLiteral("The file is larger than %1 MB").arg(mb);
+        r.failure = Failure::TooLarge;
     } else if (file.error() != QFileDevice::NoError) {
         reason = file.errorString();
+        r.failure = Failure::Unreadable;
     }
     if (!reason.isEmpty()) {
         r.content.clear();
+        r.reason = reason;
         r.message = cannotRead(path, reason, English_Mode);
         return r;
     }
+    r.failure = Failure::None;
     r.ok = true;
     return r;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, QString &reason)
+{
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    ok = ok && file.write(bytes) == bytes.size();
+    ok = ok && file.commit();
+    if (!ok) {
+        reason = file.errorString();
+        file.cancelWriting();
+    }
+    return ok;
+}
+
+QString cannotWriteText(const QString &path, const QString &reason, vb::Integer English_Mode)
+{
+    return QStringLiteral("Can not write the file:") + (English_Mode == 0 ? QStringLiteral(" / 文件写入失败:") : QString())
+           + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + reason;
 }
 
 } // namespace CodeFile

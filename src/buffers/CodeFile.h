@@ -12,12 +12,26 @@ namespace CodeFile {
 
 constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
 
+enum class Failure { None, Unreadable, NotRegularFile, TooLarge };
+
 struct Read {
     bool ok = false;
     QByteArray content;
     QString message; // when not ok: the can't-read message naming the file and the reason
+    Failure failure = Failure::None;
+    QString reason;  // when not ok: the reason alone (the system's words for Unreadable)
 };
 
-Read read(const QString &path, vb::Integer English_Mode);
+// At most maxBytes are read; a longer file is refused as TooLarge.
+Read read(const QString &path, vb::Integer English_Mode, qint64 maxBytes = kMaxBytes);
+
+// Writes the bytes to a temporary file beside path and renames it over path, so a failed write
+// leaves the old file as it was and no temporary behind. False with the system's reason when any
+// byte could not be written. The writes are unbuffered: a buffered write that fails only when
+// the buffer is flushed at the rename would otherwise be renamed over the old file cut short.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString &reason);
+
+// The message of a file that could not be written: the file and the reason.
+QString cannotWriteText(const QString &path, const QString &reason, vb::Integer English_Mode);
 
 } // namespace CodeFile

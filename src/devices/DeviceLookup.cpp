@@ -110,6 +110,16 @@ QString load_device_by_name(DeviceState &state, const QString &model, DeviceReco
     return loadByColumn(state, c9_Model_Name, model, dev);
 }
 
+std::optional<DeviceRecord> lookup_device_by_name(const DeviceCache &cache, const QString &model)
+{
+    const RowRef at = findInBlocks0To6(cache, c9_Model_Name, model);
+    if (at.block < 0)
+        return std::nullopt;
+    DeviceRecord dev;
+    fill_device_record(cache, at.block, at.row, dev);
+    return dev;
+}
+
 QString load_device_by_name_2(DeviceState &state, const QString &chipID, DeviceRecord &dev)
 {
     return loadByColumn(state, c1_Chip_ID, chipID, dev);

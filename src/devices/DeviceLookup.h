@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace DeviceLookup {
@@ -30,6 +31,11 @@ QString find_device_by_ID(const DeviceCache &cache, const QString &id, vb::Integ
 // Mended fault: an empty model is not found (the original matched the first empty row and filled
 // the record with zeros).
 QString load_device_by_name(DeviceState &state, const QString &model, DeviceRecord &dev);
+
+// The same look-up without side effects, for checking a model before anything changes: the
+// record of the first row whose c9 equals model exactly (ISP_Range_Start 0); nullopt when none
+// matches or the model is empty.
+std::optional<DeviceRecord> lookup_device_by_name(const DeviceCache &cache, const QString &model);
 
 // the same look-up keyed by chip ID: compares c1 instead of c9, blocks 0 to 6 in
 // order, first match. Its caller passes Alt_Chip_ID to reach a block-4 twin row. An empty ID is

@@ -1,6 +1,8 @@
 #include "devices/Devices.h"
 
+#include "app/ModelSetup.h"
 #include "app/Twips.h"
+#include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
 #include "devices/DeviceLookup.h"
 #include "devices/DeviceTables.h"
@@ -153,7 +155,12 @@ void Devices::TreeViewDevice_Click()
     f.sub.buffers->clear_file_buffer(0, f.buffers.Data_File);
     if (!f.c.txtDevice->text().isEmpty()) {
         hide_device_tree();
-        ShellHooks::call(f.app.hooks.set_up_model_UI);
+        // A known model gets its option panel laid out once more and the focus goes back to
+        // the model box.
+        if (!f.sub.model->set_up_model_UI().isEmpty()) {
+            f.sub.options->build_option_panel();
+            f.c.txtDevice->setFocus();
+        }
     }
 }
 

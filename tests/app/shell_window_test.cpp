@@ -19,6 +19,8 @@
 
 #include "platform/WindowTimer.h"
 
+#include "app/ModelSetup.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -73,7 +75,11 @@ QStringList shownPages(MainWindow &w, const char *const (&pages)[N])
 
 TEST_F(ShellWindow, TabsShowTheirPageAndUnavailableTabsSwitchNothing)
 {
-    // Every tab of either strip shows its page and only that one.
+    // Every tab of either strip shows its page and only that one (a model with a data area
+    // has every tab; the tool strip starts away from its first tab, so each index is a change).
+    c().txtDevice->setText(QStringLiteral("QMK49C8371"));
+    ASSERT_EQ(w->model().set_up_model_UI(), QStringLiteral("QMK49C8371"));
+    c().TabStrip1->setCurrentIndex(8);
     for (int i = 0; i < 9; ++i) {
         c().TabStrip1->setCurrentIndex(i);
         EXPECT_EQ(shownPages(*w, kToolPages), QStringList{kToolPages[i]}) << i;

@@ -86,7 +86,7 @@ TEST_F(WindowFixture, EnableTablePerUiMode)
     };
     const Row rows[] = {
         {"txtDevice", "Ynnn"},          {"txtAP_FileStart", "Ynnn"},      {"txtFileCheckSum", "Ynnn"},
-        {"cheClearAP_Buffer", "Ynnn"},  {"cheClearDataBuffer", "Ynnn"},   {"comLoadFile", "Ynnn"},
+        {"cheClearAP_Buffer", "Ynnn"},  {"comLoadFile", "Ynnn"},
         {"Command3", "Ynnn"},           {"comDownload_0", "YnYn"},        {"comDownload_1", "YnYn"},
         {"comTJXZ", "Ynnn"},            {"comDebugHelp_1", "YnYn"},       {"comDebugHelp_2", "YnYn"},
         {"comDebugContinue_1", "Ynnn"}, {"comDebugContinue_2", "Ynnn"},   {"comOpenCOM_0", "Ynnn"},
@@ -104,6 +104,9 @@ TEST_F(WindowFixture, EnableTablePerUiMode)
         EXPECT_EQ(w->form().app.UI_Mode, mode);
         for (const Row &r : rows)
             EXPECT_EQ(control(*w, r.name)->isEnabled(), r.modes[mode] == 'Y') << r.name << " in mode " << mode;
+        // cheClearDataBuffer is one of the data-file controls, which follow the model after the
+        // table's rows: the start-up model has no data area.
+        EXPECT_FALSE(control(*w, "cheClearDataBuffer")->isEnabled()) << mode;
     }
 
     // Mode 4 is stored and switches nothing.

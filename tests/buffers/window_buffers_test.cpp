@@ -5,6 +5,7 @@
 #include "HexFixture.h"
 #include "app/Clock.h"
 #include "app/MainWindow.h"
+#include "app/ModelSetup.h"
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"
 #include "platform/Dialogs.h"
@@ -72,6 +73,9 @@ protected:
             return nextFile;
         });
         w = std::make_unique<MainWindow>();
+        // A model with a data area, so that the data file's controls and page are available.
+        f().c.txtDevice->setText(QStringLiteral("QMK49C8371"));
+        w->model().set_up_model_UI();
         b().setModelSource([] { return family2(); });
     }
     void TearDown() override
@@ -426,6 +430,9 @@ TEST_F(BuffersWindow, BothViewsTakeDigitsAfterYes)
 
 TEST_F(BuffersWindow, WatchReloadsTheCodeFileAfterAChange)
 {
+    // A model with a data area, so the data file can be loaded.
+    f().c.txtDevice->setText(QStringLiteral("QMK49C8371"));
+    ASSERT_FALSE(w->model().set_up_model_UI().isEmpty());
     const QString path = write("watched.bin", QByteArray(4, '\x01'));
     loadCode(path);
     int downloads = 0;

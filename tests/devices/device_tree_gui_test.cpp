@@ -5,6 +5,7 @@
 #include "buffers/FileRecord.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -162,11 +163,6 @@ TEST_F(DeviceTreeGui, MovingTheFocusAwayHidesTheTree)
 
 TEST_F(DeviceTreeGui, FamilyNodeClickChangesNothing)
 {
-    int setUps = 0;
-    f().app.hooks.set_up_model_UI = [&] {
-        ++setUps;
-        return QString();
-    };
     f().c.txtDevice->setText(QStringLiteral("QMK25C84RC"));
     f().buffers.AP_File.Buffer[5] = 0x55;
     f().buffers.Data_File.Buffer[5] = 0x66;
@@ -177,7 +173,6 @@ TEST_F(DeviceTreeGui, FamilyNodeClickChangesNothing)
     EXPECT_EQ(Devices::nodeKey(tree()->currentItem()), QStringLiteral("Family49C8147"));
     EXPECT_EQ(f().c.txtDevice->text(), QStringLiteral("QMK25C84RC"));
     EXPECT_TRUE(tree()->isVisible());
-    EXPECT_EQ(setUps, 0);
     EXPECT_EQ(f().buffers.AP_File.Buffer[5], char(0x55));
     EXPECT_EQ(f().buffers.Data_File.Buffer[5], char(0x66));
     EXPECT_TRUE(f().devices.Selected_MCU == selected);
@@ -185,16 +180,6 @@ TEST_F(DeviceTreeGui, FamilyNodeClickChangesNothing)
 
 TEST_F(DeviceTreeGui, ModelClickFillsTxtDeviceClearsBothBuffersHidesAndSetsUp)
 {
-    std::vector<QString> calls;
-    f().app.hooks.set_up_model_UI = [&] {
-        // Both buffers are cleared before the model set-up runs.
-        calls.push_back(QStringLiteral("set up %1 %2 %3 %4")
-                            .arg(f().c.txtDevice->text())
-                            .arg(tree()->isVisible())
-                            .arg(int(f().buffers.AP_File.Buffer[5]))
-                            .arg(int(f().buffers.Data_File.Buffer[7])));
-        return f().c.txtDevice->text();
-    };
     f().buffers.AP_File.Buffer[5] = 0x55;
     f().buffers.Data_File.Buffer[7] = 0x66;
     f().buffers.AP_File.In_Use = vb::True;
@@ -206,15 +191,20 @@ TEST_F(DeviceTreeGui, ModelClickFillsTxtDeviceClearsBothBuffersHidesAndSetsUp)
     EXPECT_EQ(f().c.txtDevice->text(), QStringLiteral("QMK49C8149"));
     EXPECT_FALSE(tree()->isVisible());
     EXPECT_TRUE(f().c.txtDevice->isVisible());
-    EXPECT_EQ(calls, (std::vector<QString>{"set up QMK49C8149 0 0 0"}));
+    // The model set-up ran on the picked model, after both buffers were cleared.
+    EXPECT_EQ(f().devices.Selected_MCU.Model_Name, QStringLiteral("QMK49C8149"));
+    EXPECT_EQ(int(f().buffers.AP_File.Buffer[5]), 0);
+    EXPECT_EQ(int(f().buffers.Data_File.Buffer[7]), 0);
     EXPECT_EQ(f().buffers.AP_File.In_Use, vb::False);
     EXPECT_EQ(w->devices().selected_device_key(), QStringLiteral("QMK49C8149"));
 
     // Picking the model already selected clears and sets up again.
-    calls.clear();
+    f().buffers.AP_File.Buffer[5] = 0x55;
+    f().c.Timer3->setEnabled(false);
     w->devices().show_device_tree();
     clickNode(node(QStringLiteral("QMK49C8149")));
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(int(f().buffers.AP_File.Buffer[5]), 0);
+    EXPECT_TRUE(f().c.Timer3->Enabled()); // the set-up arms the deferred save
     EXPECT_FALSE(tree()->isVisible());
 }
 
@@ -231,10 +221,6 @@ TEST_F(DeviceTreeGui, ModelClickWithoutTheModelSetUpStillPicks)
 
 TEST_F(DeviceTreeGui, SelectedModelChangeShowsTheIspRangeAtOnce)
 {
-    // A stand-in for the model set-up's look-up step.
-    f().app.hooks.set_up_model_UI = [&] {
-        return w->devices().load_device_by_name(f().c.txtDevice->text().trimmed(), f().devices.Selected_MCU);
-    };
     w->devices().show_device_tree();
     clickNode(node(QStringLiteral("QMK25C34RD+")));
     EXPECT_EQ(f().devices.Selected_MCU.Model_Name, QStringLiteral("QMK25C34RD+"));

@@ -3,6 +3,7 @@
 // loaded, and the message boxes and beeps answered by the test.
 
 #include "app/MainWindow.h"
+#include "app/ModelSetup.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
@@ -40,7 +41,7 @@ struct TargetsRig {
         f = &w->form();
         f->c.combCommPort->setCurrentIndex(0);
         f->c.txtDevice->setText(model);
-        w->devices().load_device_by_name(model, f->devices.Selected_MCU);
+        EXPECT_EQ(w->model().set_up_model_UI(), model);
     }
     ~TargetsRig()
     {
