@@ -71,7 +71,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_debug->wireControls();
     m_debug->connectLink(*m_link);
     wireRunEvents();
-    m_targets->wireControls(this);
+    m_targets->wireControls();
     m_buffers->startUp();
     m_shell->Form_Load();
 }

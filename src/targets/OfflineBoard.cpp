@@ -9,6 +9,7 @@
 #include "devices/DeviceLookup.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
+#include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -145,7 +146,7 @@ void Targets::program_offline_board(vb::Integer mode)
             if (!DeviceLookup::load_device_by_name_2(scratch, vb::Trim(in.mcu.Alt_Chip_ID), second).isEmpty())
                 in.second = &second;
         }
-        f.sub.isp->composeOptionBytes();
+        f.sub.options->compose_option_bytes(); // the panel as the operator set it
         for (int i = 0; i < 17; ++i)
             in.optionBytes[i] = f.options.Option_Bytes.bytes[i].Byte_Value;
         in.MCU_Block_Size = f.devices.MCU_Block_Size;
@@ -413,7 +414,7 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
     vb::Integer result = -1;
     if (plan.fromRecord) {
         OfflineImage::write_chip_id(rec.Buffer, 0xFFD0, f.devices.Selected_MCU.Chip_ID);
-        f.sub.isp->composeOptionBytes();
+        f.sub.options->compose_option_bytes(); // the panel as the operator set it
         for (int i = 0; i < 8; ++i) {
             rec.Buffer[0xFFE0 + i] = char(f.options.Option_Bytes.bytes[8 + i].Byte_Value & 0xFF);
             rec.Buffer[0xFFF0 + i] = char(f.options.Option_Bytes.bytes[i].Byte_Value & 0xFF);

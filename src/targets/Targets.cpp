@@ -2,16 +2,17 @@
 
 #include "buffers/Buffers.h"
 #include "debug/Debug.h"
+#include "debug/TerminalRules.h"
 #include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
+#include "platform/WindowTimer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
 
@@ -28,27 +29,9 @@ QString Targets::romFolder()
     return g_romFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_romFolder;
 }
 
-void Targets::wireControls(QWidget *window)
+void Targets::wireControls()
 {
     Controls &c = f.c;
-    if (!c.txt_download_max) {
-        c.txt_download_max = new QLineEdit(window);
-        c.txt_download_max->setText(QStringLiteral("1000000"));
-        c.txt_download_max->hide();
-    }
-    if (!c.Read24C512) {
-        c.Read24C512 = new QPushButton(QStringLiteral("R24"), window);
-        c.Read24C512->hide(); // nothing in the window shows it
-    }
-    if (!c.txtUserCode) {
-        c.txtUserCode = new QPlainTextEdit(window);
-        c.txtUserCode->setPlainText(QStringLiteral("12 34 56 78 90 AB CD EF 1234567890ABCDEF\r\n"));
-        c.txtUserCode->hide();
-    }
-    if (!c.txt_DEMO_UserCode) {
-        c.txt_DEMO_UserCode = new QLineEdit(window);
-        c.txt_DEMO_UserCode->hide();
-    }
     auto click = [this](QPushButton *b, auto handler) {
         if (b)
             connect(b, &QPushButton::clicked, this, handler);
@@ -65,6 +48,8 @@ void Targets::wireControls(QWidget *window)
         click(c.comHelp[i], [this, i] { comHelp_Click(vb::Integer(i)); });
     if (c.comStop_Download)
         connect(c.comStop_Download, &QPushButton::clicked, this, [this] { m_operatorStop = true; });
+    // A change of the ISP-demo command arms the deferred settings save, as its port lists do.
+    connect(c.txt_DEMO_UserCode, &QLineEdit::textChanged, this, [this] { f.c.Timer3->setEnabled(true); });
     if (f.sub.buffers)
         f.sub.buffers->setWatchUserCommand([this] { comSendUserCode_Click(); });
 }
@@ -114,8 +99,7 @@ bool Targets::openPortAt(const QString &baud, const QString &parity, const QStri
     if (port.PortOpen())
         port.setPortOpen(false);
     const int number = f.c.combCommPort ? f.c.combCommPort->currentIndex() + 1 : 1;
-    const QString settings =
-        vb::Trim(baud) + QLatin1Char(',') + vb::Left(parity, 1) + QLatin1Char(',') + vb::Trim(dataBits) + QLatin1Char(',') + vb::Trim(stopBits);
+    const QString settings = TerminalRules::settingsString(baud, parity, dataBits, stopBits);
     // A line format the port refuses fails as an open failure: it never opens at the old one.
     const bool ok = port.setCommPort(number) == SerialControl::OpenError::None &&
                     port.setSettings(settings) == SerialControl::OpenError::None &&

@@ -24,9 +24,8 @@ class Targets : public QObject
 public:
     explicit Targets(Form &form, QObject *parent = nullptr);
 
-    // Creates the controls of these jobs that the window does not have yet, and wires the
-    // buttons to the handlers below.
-    void wireControls(QWidget *window);
+    // Wires the jobs' buttons to the handlers below, and the code file watch's user command.
+    void wireControls();
 
     // The folder of the emulator ROM files: the program's folder unless a test sets another.
     static void setRomFolder(const QString &folder);

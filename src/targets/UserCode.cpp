@@ -3,6 +3,7 @@
 #include "targets/Targets.h"
 
 #include "app/JobGuard.h"
+#include "debug/TerminalRules.h"
 #include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
@@ -33,10 +34,8 @@ void Targets::comSendUserCode_Click()
     SerialControl &port = *f.MSComm1;
     if (port.PortOpen())
         port.setPortOpen(false);
-    const QString settings = vb::Trim(c.cobUserCodeBaud->currentText()) + QLatin1Char(',') +
-                             vb::Left(c.cobUserCodeParity->currentText(), 1) + QLatin1Char(',') +
-                             vb::Trim(c.cobUserCodeDataBits->currentText()) + QLatin1Char(',') +
-                             vb::Trim(c.cobUserCodeStopBits->currentText());
+    const QString settings = TerminalRules::settingsString(c.cobUserCodeBaud->currentText(), c.cobUserCodeParity->currentText(),
+                                                           c.cobUserCodeDataBits->currentText(), c.cobUserCodeStopBits->currentText());
     if (port.setCommPort(c.combCommPort->currentIndex() + 1) != SerialControl::OpenError::None ||
         port.setSettings(settings) != SerialControl::OpenError::None) {
         Dialogs::MsgBox(port.lastErrorText(), Dialogs::vbOKOnly,

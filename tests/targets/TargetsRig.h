@@ -3,7 +3,9 @@
 // loaded, and the message boxes and beeps answered by the test.
 
 #include "app/MainWindow.h"
+#include "app/ControlIndex.h"
 #include "app/ModelSetup.h"
+#include "options/tables/OptionSections.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
@@ -17,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <memory>
 #include <vector>
 
@@ -59,6 +62,18 @@ struct TargetsRig {
         ap.First_Index = 0;
         ap.Last_Index = size - 1;
         f->buffers.Code_File_Loaded = vb::True;
+    }
+    // Chooses an option key's button on the panel as the operator would.
+    void chooseOption(const QString &key)
+    {
+        const McuFamily family(f->devices.Selected_MCU.Family);
+        const auto r = findOptionRow(f->options.Option_Table, family, key);
+        ASSERT_TRUE(r.has_value()) << key.toStdString();
+        const OptionRow *row = f->options.Option_Table.row(familySection(family)->section, *r);
+        auto *b = qobject_cast<QRadioButton *>(w->controlIndex().find(row->Control_Name, row->Control_Index));
+        ASSERT_NE(b, nullptr) << key.toStdString();
+        b->click();
+        ASSERT_TRUE(b->isChecked()) << key.toStdString();
     }
     QString log() const { return f->c.textMsg->Text(); }
     // The state every end leaves: port closed, CRC frames off, the window idle.

@@ -4,12 +4,15 @@
 
 #include "TargetsRig.h"
 #include "peers/BoardPeer.h"
+#include "peers/DemoPeer.h"
 #include "targets/BoardProtocol.h"
 #include "targets/OfflineImage.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -125,6 +128,29 @@ TEST(BoardWindow, ModeOneThenReadBack)
     EXPECT_EQ(board.memory().mid(0xFFD0, 2).toHex().toUpper(), QByteArray("F004"));
     EXPECT_EQ(board.commandsWith(0x53).size(), 512u);
     EXPECT_EQ(board.commandsWith(0x53).back().frame.mid(6, 2).toHex(), QByteArray("ff80"));
+}
+
+// The option bytes of the image header and of the mode-1 record are the panel's, as the operator
+// set it: family 2 keeps its bytes in byte 1 (0xFD by default, 0x20 with every other choice).
+TEST(BoardWindow, OptionBytesComeFromThePanel)
+{
+    const char *others[] = {"Double_speed_YES",  "Half_Gain_YES",    "P10_P11_00_Download",
+                            "AUX_RAM_Enable_NO", "Clear_EEPROM_FFH", "Reset_Close_WDT_NO"};
+    TargetsRig rig; // family 2
+    BoardPeer board(rig.wire);
+    board.config().wakeUpsBeforeAnswer = 0;
+    rig.loadCode(0x800);
+    rig.f->c.txt_download_max->setText(QStringLiteral("100"));
+    for (const char *key : others)
+        rig.chooseOption(QString::fromLatin1(key));
+    rig.f->c.comTJXZ->click();
+    ASSERT_TRUE(rig.log().endsWith(QStringLiteral("下载成功。"))) << qPrintable(rig.log());
+    EXPECT_EQ(quint8(board.memory()[0xEC31]), 0x20);
+    EXPECT_EQ(quint8(board.memory()[0xEC30]), 0xFF);
+
+    rig.f->c.Read24C512->click(); // mode 1 first: the record's top bytes
+    EXPECT_EQ(board.memory().mid(0xFFF0, 3).toHex(), QByteArray("ff20ff"));
+    EXPECT_EQ(board.memory().mid(0xFFE0, 2).toHex(), QByteArray("ffff"));
 }
 
 TEST(BoardWindow, ReadBackThatStopsAnsweringLeavesTheCodeBuffer)
