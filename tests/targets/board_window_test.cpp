@@ -153,6 +153,50 @@ TEST(BoardWindow, OptionBytesComeFromThePanel)
     EXPECT_EQ(board.memory().mid(0xFFE0, 2).toHex(), QByteArray("ffff"));
 }
 
+// The terminal holds the port and repeats a send: a job takes the port from it first, and the
+// repeated send waits while the job runs instead of writing into the job's line.
+TEST(BoardWindow, JobsTakeThePortFromTheTerminal)
+{
+    struct Case {
+        const char *name;
+        bool demo;
+    };
+    for (const Case k : {Case{"board", false}, Case{"ISP demo", true}}) {
+        SCOPED_TRACE(k.name);
+        TargetsRig rig;
+        Controls &c = rig.f->c;
+        c.com_Debug_COM->setCurrentIndex(0); // the terminal on the jobs' port
+        c.optHexSend[1]->setChecked(true);
+        c.texSend->setText(QStringLiteral("5A 5A 5A 5A")); // "ZZZZ"
+        c.texSendCycle->setText(QStringLiteral("20"));
+        c.comOpenCOM[0]->click();
+        ASSERT_EQ(c.comOpenCOM[0]->text(), rig.f->app.Caption_Close_COM);
+        c.comAutoSend->click();
+        QByteArray line;
+        QObject::connect(&rig.wire, &PeerTransport::received, &rig.wire, [&](const QByteArray &b) { line += b; });
+        testenv::pump(100);
+        ASSERT_TRUE(line.contains("ZZZZ"));
+        line.clear();
+        rig.loadCode(0x400);
+        c.txt_download_max->setText(QStringLiteral("100"));
+        if (k.demo) {
+            DemoPeer demo(rig.wire);
+            demo.config().modelCode = 0x0003;
+            c.com_Demo_DownLoad->click();
+            EXPECT_EQ(demo.chips().size(), 1u) << qPrintable(rig.log());
+        } else {
+            BoardPeer board(rig.wire);
+            board.config().wakeUpsBeforeAnswer = 0;
+            c.comTJXZ->click();
+            EXPECT_TRUE(rig.log().endsWith(QStringLiteral("Download OK. / 下载成功。"))) << qPrintable(rig.log());
+        }
+        EXPECT_FALSE(line.contains("ZZZZ")) << "the terminal wrote into the job's line";
+        EXPECT_EQ(c.comOpenCOM[0]->text(), rig.f->app.Caption_Open_COM);
+        EXPECT_EQ(c.comAutoSend->text(), rig.f->app.Caption_Stop_Repeet); // held, not stopped
+        rig.expectEndState();
+    }
+}
+
 TEST(BoardWindow, ReadBackThatStopsAnsweringLeavesTheCodeBuffer)
 {
     TargetsRig rig;
