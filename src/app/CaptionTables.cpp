@@ -115,6 +115,7 @@ const CaptionRow kEnglishRows[] = {
     {"Frame18",                         "脱机下载板可代替计算机进行下载工作", "Off-Line download board is used to replace the PC.", From::Text},
     {"comTJXZ",                         "下载用户应用程序", "Download user code", From::Text},
     {"com_TJXZ_help",                   "详细帮助", "Help", From::Text},
+    {"Read24C512",                      "R24", "R24", From::Text},
     {"labTJXZ(2)",                      "脱机下载板下载数限量:", "    Number of MCU", From::Text},
     {"labTJXZ(0)",                      "   用于批量生产或现场升级应用程序。使用时必须先将应用程序", "Firstly, download an use program and options into the board,", From::Text},
     {"labTJXZ(1)",                      "   和选项下载到脱机下载板,再由脱机下载板下载到目的单片机中。", "then download the program into a target MCU from the board.", From::Text},

@@ -14,6 +14,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -248,6 +249,11 @@ struct Controls {
     QComboBox *cob_DEMO_DownLoad_DataBits = nullptr, *cob_DEMO_DownLoad_StopBits = nullptr;
     QComboBox *cob_DEMO_UserCode_Baud = nullptr, *cob_DEMO_UserCode_Parity = nullptr;
     QComboBox *cob_DEMO_UserCode_DataBits = nullptr, *cob_DEMO_UserCode_StopBits = nullptr;
+    // The offline board's count limit, the hidden 24C512 read button, the user commands.
+    QLineEdit *txt_download_max = nullptr;
+    QPushButton *Read24C512 = nullptr;
+    QPlainTextEdit *txtUserCode = nullptr;
+    QLineEdit *txt_DEMO_UserCode = nullptr;
 
     // The option panel: row boxes 0 to 7 on Frame2, 8 to 13 on Frame12. Row box N holds the
     // caption LabOption(N) and the buttons of OptionN; the buttons of one row box are one group.

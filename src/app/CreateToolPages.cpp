@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -53,6 +54,9 @@ void createUserCodePage(Controls &c)
     label2(c, p, 16, 120, 450, 1300);
     label2(c, p, 20, 120, 750, 1300);
     c.comSendUserCode = make<QPushButton>(p, "comSendUserCode", 4300, 450, 1200, 420);
+    // The command in hex beside its two labels, left of the send button.
+    c.txtUserCode = make<QPlainTextEdit>(p, "txtUserCode", 1450, 420, 2750, 630);
+    c.txtUserCode->setPlainText(QStringLiteral("12 34 56 78 90 AB CD EF 1234567890ABCDEF\r\n"));
     const int ports[] = {7, 10, 11, 12};
     for (int k = 0; k < 4; ++k)
         label2(c, p, ports[k], 120 + k * 1400, 1150, 1200);
@@ -71,8 +75,13 @@ void createOfflineBoardPage(Controls &c)
     for (int i = 0; i < 2; ++i)
         c.labTJXZ[i] = make<QLabel>(p, indexed("labTJXZ", i), 120, 400 + i * 300, 5550, 255);
     c.labTJXZ[2] = make<QLabel>(p, indexed("labTJXZ", 2), 120, 1250, 2600, 255);
+    c.txt_download_max = make<QLineEdit>(p, "txt_download_max", 2750, 1220, 1500, 300);
+    c.txt_download_max->setText(QStringLiteral("1000000"));
     c.comTJXZ = make<QPushButton>(p, "comTJXZ", 120, 2200, 2200, 450);
     c.com_TJXZ_help = make<QPushButton>(p, "com_TJXZ_help", 2500, 2200, 1300, 450);
+    // The 24C512 read-back's button: part of the page, never shown.
+    c.Read24C512 = make<QPushButton>(p, "Read24C512", 3950, 2200, 700, 450);
+    c.Read24C512->hide();
 }
 
 void createChipCheckPage(Controls &c)
@@ -160,6 +169,7 @@ void createIspDemoPage(Controls &c)
     c.cob_DEMO_UserCode_DataBits = user[2];
     c.cob_DEMO_UserCode_StopBits = user[3];
     label2(c, p, 23, 120, 2330, 1400);
+    c.txt_DEMO_UserCode = make<QLineEdit>(p, "txt_DEMO_UserCode", 1550, 2300, 4100, 315);
     c.com_Demo_DownLoad = make<QPushButton>(p, "com_Demo_DownLoad", 120, 2800, 1600, 450);
     c.com_Demo_Re_DownLoad = make<QPushButton>(p, "com_Demo_Re_DownLoad", 1850, 2800, 1600, 450);
     c.com_Demo_Stop = make<QPushButton>(p, "com_Demo_Stop", 3580, 2800, 1600, 450);

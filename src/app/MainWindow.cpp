@@ -17,6 +17,7 @@
 #include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "isp/DownloadRun.h"
+#include "targets/Targets.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "options/OptionPanel.h"
@@ -64,11 +65,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_isp->seams().panel = m_options;
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
+    m_targets = new Targets(m_form, this);
+    m_form.sub.targets = m_targets;
     wireEvents();
     wireBufferEvents();
     m_debug->wireControls();
     m_debug->connectLink(*m_link);
     wireRunEvents();
+    m_targets->wireControls();
     m_buffers->startUp();
     m_shell->Form_Load();
 }

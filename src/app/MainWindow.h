@@ -16,6 +16,7 @@ class Buffers;
 class Debug;
 class Devices;
 class DownloadRun;
+class Targets;
 class Captions;
 class FormLayout;
 class HardwareNotes;
@@ -40,8 +41,9 @@ public:
     Buffers &buffers() { return *m_buffers; }
     Link &link() { return *m_link; }
     IspEngine &isp() { return *m_isp; }
-    DownloadRun &run() { return *m_run; }
     Debug &debug() { return *m_debug; }
+    DownloadRun &run() { return *m_run; }
+    Targets &targets() { return *m_targets; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -73,8 +75,9 @@ private:
     Buffers *m_buffers = nullptr;
     Link *m_link = nullptr;
     IspEngine *m_isp = nullptr;
-    DownloadRun *m_run = nullptr;
     Debug *m_debug = nullptr;
+    DownloadRun *m_run = nullptr;
+    Targets *m_targets = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -7,10 +7,9 @@
 #include <functional>
 
 struct ShellHooks {
-    // Stop of a running download and of a running ISP-demo download; every close request calls
-    // both, after closing the ISP port.
+    // Stop of a running download; every close request calls it after closing the ISP port (and
+    // then the ISP-demo stop, Targets::com_Demo_Stop_Click).
     std::function<void()> comStop_Download_Click;
-    std::function<void()> com_Demo_Stop_Click;
 
     template <typename F, typename... A>
     static void call(const F &f, A... a)

@@ -14,6 +14,7 @@ class DownloadRun;
 class FormLayout;
 class IspEngine;
 class Link;
+class Targets;
 class MainSettings;
 class Shell;
 class TabStrips;
@@ -28,8 +29,9 @@ struct Subsystems {
     Buffers *buffers = nullptr;
     Link *link = nullptr;
     IspEngine *isp = nullptr;
-    DownloadRun *run = nullptr;
     Debug *debug = nullptr;
+    DownloadRun *run = nullptr;
+    Targets *targets = nullptr;
     ControlIndex *controls = nullptr; // the controls by name and index
     OptionPanel *options = nullptr;
     ModelSetup *model = nullptr;

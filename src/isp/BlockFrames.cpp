@@ -1,5 +1,7 @@
 #include "isp/BlockFrames.h"
 
+#include "link/Checksums.h"
+
 namespace BlockFrames {
 namespace {
 
@@ -35,7 +37,7 @@ QByteArray build_block_frame(vb::Long address, vb::Integer count, quint8 command
                              vb::Long &dataSum)
 {
     const int N = std::max<int>(count, 0);
-    const bool two = check == BlockCheck::Sum16;
+    const bool two = check != BlockCheck::Sum8;
     QByteArray frame;
     frame.reserve(N + 15);
     appendBE(frame, 0x46B96A, 3);
@@ -44,7 +46,11 @@ QByteArray build_block_frame(vb::Long address, vb::Integer count, quint8 command
     qint64 sum = 0;
     for (int i = 2; i < frame.size(); ++i)
         sum += static_cast<quint8>(frame[i]);
-    if (two) {
+    if (check == BlockCheck::Crc16) {
+        const auto crc = Checksums::compute_CRC16(frame, 2, frame.size() - 2);
+        frame.append(static_cast<char>(crc[0])).append(static_cast<char>(crc[1]));
+        dataSum = static_cast<vb::Long>(data % 256);
+    } else if (two) {
         appendBE(frame, static_cast<quint64>(sum % 65535), 2);
         dataSum = static_cast<vb::Long>((data % 65535) % 256);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The block frames of programming and the check of their answers:
 //   boot loader  46 B9 6A, LEN(2), 30/00, address(4), N(2), data, check (1 or 2), 16
+//                (the offline board: the same frame with the CRC-16 as its check)
 //   ISP demo     5A A5, N + 14 (2), B4/B3, address(4), N(2), data, sum16 of all before, 16
 // The image is indexed by chip address; bytes past its end are sent as 0x00, its filler, and
 // nothing is read outside it.
@@ -21,6 +22,7 @@ inline constexpr quint8 Cmd_Demo_Write_Block_Small = 0xB3;
 enum class BlockCheck {
     Sum8,  // the sum of bytes 2 .. 11 + N modulo 256
     Sum16, // the same sum modulo 65535, high byte first
+    Crc16, // CRC-16/MODBUS of the same bytes, low byte first (the offline board)
 };
 
 // The frame and the data sum its answer must echo (modulo 256; with Sum16 the sum modulo 65535

@@ -80,11 +80,22 @@ public:
     void send_block_range(bool split, vb::Long from, vb::Long to, bool repeat, const QByteArray &image, bool &failed);
     void send_block(vb::Long address, vb::Integer count, bool repeat, const QByteArray &image, bool &failed);
 
+    // ---- Offline board: one range of the board image in 512-byte pages of CRC block frames ----
+    // 0 when every page was acknowledged, -1 when one failed all its tries or a stop came.
+    vb::Integer download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, vb::Long unused);
+    void send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat, bool unused,
+                   bool &failed);
+    void send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat, vb::Long unused,
+                            bool &failed);
+
     // ---- Prefixed and demo command frames ----
     vb::Integer send_preamble_command(vb::Integer command);
     void send_demo_command(vb::Integer command);
 
     void Timer9_Timer();
+    // The option panel read and composed into Option_Bytes (the handshake's composer; the
+    // offline board image and its mode-1 record take their option bytes from it).
+    void composeOptionBytes();
 
 private:
     // The status log.
@@ -110,7 +121,6 @@ private:
     void sendFrame(const QByteArray &frame);
 
     // Option bytes through the option subsystem.
-    void composeOptionBytes();
     void decodeChipOptions();
     bool copyOptionBytesFromReply(QByteArrayView reply);
     QByteArrayView lastReply() const;

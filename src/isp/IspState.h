@@ -19,6 +19,8 @@ struct IspState {
     vb::Integer Chip_ID_Known = vb::False;
     QString Chip_ID_High;
     QString Chip_ID_Low;
+    // The boot loader's version ("3.6") and series letter from the handshake; the chip option
+    // reports show them in their heading.
     QString Firmware_Letter;
     QString Firmware_Version;
     vb::Integer Double_Speed = vb::False;

@@ -196,12 +196,16 @@ TEST_F(WindowFixture, FirstCloseWaitsForTheTimerSecondCloseUnloadsAtOnce)
     auto w2 = open();
     QStringList stops;
     w2->form().app.hooks.comStop_Download_Click = [&] { stops << "download"; };
-    w2->form().app.hooks.com_Demo_Stop_Click = [&] { stops << "demo"; };
+    // The ISP-demo stop is called directly: it raises Demo_Stop.
+    w2->form().targets.Demo_Stop = vb::False;
     EXPECT_FALSE(w2->close());
-    EXPECT_EQ(stops, QStringList({"download", "demo"}));
+    EXPECT_EQ(stops, QStringList({"download"}));
+    EXPECT_EQ(w2->form().targets.Demo_Stop, vb::True);
+    w2->form().targets.Demo_Stop = vb::False;
     EXPECT_TRUE(w2->close());
     EXPECT_FALSE(w2->isVisible());
-    EXPECT_EQ(stops, QStringList({"download", "demo", "download", "demo"}));
+    EXPECT_EQ(stops, QStringList({"download", "download"}));
+    EXPECT_EQ(w2->form().targets.Demo_Stop, vb::True);
 }
 
 TEST_F(WindowFixture, CloseDuringAWaitUnloadsOnlyAfterTheHandlerReturns)

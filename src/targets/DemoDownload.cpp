@@ -1,0 +1,303 @@
+// The ISP-demo download: the user command, then per chip connect, model code, erase, the blocks
+// through the engine's demo path, the result and the serial number; repeated after a countdown.
+// Demo_Stop is cleared once per run, so a Stop between two steps of a run is never lost.
+
+#include "targets/Targets.h"
+
+#include "app/JobGuard.h"
+#include "app/Shell.h"
+#include "buffers/Buffers.h"
+#include "isp/IspEngine.h"
+#include "link/Link.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialControl.h"
+#include "platform/TextBox.h"
+#include "platform/WindowTimer.h"
+#include "targets/DemoModels.h"
+#include "targets/UserCommand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+void Targets::com_Demo_DownLoad_Click()
+{
+    JobGuard job(f.app);
+    if (job.taken())
+        run_demo_download(false);
+}
+
+void Targets::com_Demo_Re_DownLoad_Click()
+{
+    JobGuard job(f.app);
+    if (job.taken())
+        run_demo_download(true);
+}
+
+void Targets::com_Demo_Stop_Click()
+{
+    f.isp.Stop_Download = vb::True;
+    f.targets.Demo_Stop = vb::True;
+    f.sub.link->route_receive_to_ISP();
+    if (f.app.UI_Mode == 1)
+        f.sub.shell->set_UI_mode(0);
+    else if (f.app.UI_Mode == 3)
+        f.sub.shell->set_UI_mode(2);
+}
+
+void Targets::run_demo_download(bool repeat)
+{
+    Controls &c = f.c;
+    // 1.
+    closeTerminal();
+    if (c.Text1)
+        c.Text1->setFocus();
+    f.isp.Block_Size = 128;
+    f.isp.Stop_Download = vb::True;
+    f.targets.Demo_Stop = vb::True;
+    f.sub.link->route_receive_to_ISP();
+    // 2.
+    if (f.buffers.Code_File_Loaded == vb::False) {
+        Dialogs::MsgBox(english() ? QStringLiteral("  Please open file. ") : QStringLiteral(" Please open file./请打开文件。"));
+        return;
+    }
+    // 3.
+    if (f.app.UI_Mode == 0)
+        f.sub.shell->set_UI_mode(1);
+    else if (f.app.UI_Mode == 2)
+        f.sub.shell->set_UI_mode(3);
+    auto endPath = [this] {
+        if (f.targets.Demo_Stop) {
+            Dialogs::Beep();
+            log(english() ? QStringLiteral("Operation is stop. ") : QStringLiteral("Operation is stop. / 操作被停止."));
+            caretToEnd();
+        }
+    };
+    auto closeDown = [this, &c] {
+        if (f.MSComm1->PortOpen())
+            f.MSComm1->setPortOpen(false);
+        stopDownload();
+        f.sub.link->route_receive_to_ISP();
+        if (c.Text1)
+            c.Text1->setFocus();
+    };
+    // 4. The run's one clear of the stop request.
+    f.targets.Demo_Stop = vb::False;
+    if (c.che_Demo_DownLoad->isChecked()) {
+        f.link.Demo_Frame_OK = vb::False;
+        if (!openPortAt(c.cob_DEMO_UserCode_Baud->currentText(), c.cob_DEMO_UserCode_Parity->currentText(),
+                        c.cob_DEMO_UserCode_DataBits->currentText(), c.cob_DEMO_UserCode_StopBits->currentText())) {
+            endPath();
+            return closeDown();
+        }
+        const QByteArray bytes = UserCommand::parse_user_command(c.txt_DEMO_UserCode->text());
+        waitForOutput();
+        if (!bytes.isEmpty())
+            f.MSComm1->Output(bytes);
+        waitForOutput();
+        f.sub.link->delay_ms(20);
+    }
+    const bool autoIncrease = c.cheAuto_Increase && c.cheAuto_Increase->isChecked();
+    // 5.
+    for (;;) {
+        c.Timer9->setEnabled(true);
+        if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False) {
+            f.sub.buffers->cheAuto_Increase_Click();
+            // A serial number that is not in force would give every chip the same one.
+            if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
+                break;
+        }
+        f.isp.Stop_Download = vb::False;
+        f.sub.link->route_receive_to_demo();
+        if (!demo_connect())
+            break;
+        c.Timer9->setEnabled(false);
+        if (!demo_read_info() || !demo_erase())
+            break;
+        f.sub.link->delay_ms(100);
+        f.isp.Program_OK = vb::False;
+        f.sub.isp->program_chip();
+        if (f.isp.Program_OK == vb::False)
+            break;
+        if (f.sub.isp->seams().place_progress_bar)
+            f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
+        f.sub.isp->send_demo_command(0xB1);
+        f.sub.isp->send_demo_command(0xB1);
+        const qint64 elapsed = f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime());
+        const QString time = vb::Right(QStringLiteral("00") + QString::number(elapsed / 60), 2) + QLatin1Char(':') +
+                             vb::Right(QStringLiteral("00") + QString::number(elapsed % 60), 2);
+        if (english()) {
+            log(QStringLiteral("Program OK."));
+            log(QStringLiteral("Verify  OK ( Total: ") + time + QStringLiteral(" )"));
+        } else {
+            log(QStringLiteral("Program OK / 下载 OK"));
+            log(QStringLiteral("Verify  OK / 校验 OK  ( Total: ") + time + QStringLiteral(" )"));
+        }
+        if (c.optBeepYes && c.optBeepYes->isChecked())
+            Dialogs::Beep();
+        caretToEnd();
+        // The chip is programmed: its number is used up whether or not a Stop came meanwhile.
+        bool numberAdvanced = true;
+        if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked != vb::False) {
+            numberAdvanced = f.sub.buffers->advance_auto_increase(f.buffers.AP_Auto_Increase) &&
+                             f.sub.buffers->validate_auto_increase(f.buffers.AP_Auto_Increase);
+            f.sub.buffers->vscFile_Change(0);
+            f.sub.buffers->save_auto_increase_settings();
+        }
+        if (f.targets.Demo_Stop)
+            return closeDown();
+        if (!numberAdvanced || !repeat)
+            break;
+        // Countdown, each step rebuilt from the kept log.
+        const QString kept = c.textMsg->Text();
+        const int seconds = int(vb::Val(c.comDalay_ReDownLoad->currentText()));
+        for (int n = seconds; n >= 1 && !f.targets.Demo_Stop; --n) {
+            const QString count = QString::number(n);
+            if (english())
+                c.textMsg->setText(kept + QStringLiteral("\r\n\r\nProgram succeed.\r\n\r\nAfter a few seconds re-connect will continue.  ") + count);
+            else
+                c.textMsg->setText(kept + QStringLiteral("\r\n\r\nProgram succeed. / 下载成功.\r\n\r\nAfter a few seconds re-connect will continue.  ") +
+                                   count + QStringLiteral("\r\n\r\nChinese:几秒钟后将继续下载下一个 MCU...  ") + count);
+            caretToEnd();
+            c.Timer10->setEnabled(false);
+            c.Timer10->setEnabled(true);
+            f.sub.link->waitOnTimer(c.Timer10, [this] { return f.targets.Demo_Stop != vb::False; });
+            c.Timer10->setEnabled(false);
+        }
+        if (f.targets.Demo_Stop)
+            break;
+        clearLog();
+    }
+    // 6. - 7.
+    endPath();
+    closeDown();
+}
+
+void Targets::sendDemoCommandAndWait(int command, int intervalMs)
+{
+    f.link.Demo_Frame_OK = vb::False;
+    if (f.targets.Demo_Stop)
+        return; // the caller ends at once; nothing more goes out
+    f.sub.link->flush_port();
+    f.MSComm1->clearInBuffer();
+    f.MSComm1->clearOutBuffer();
+    f.sub.isp->send_demo_command(vb::Integer(command));
+    WindowTimer *t = f.c.Timer7;
+    t->setEnabled(false);
+    t->setInterval(intervalMs);
+    t->setEnabled(true);
+    f.sub.link->waitOnTimer(t, [this] { return f.link.Demo_Frame_OK || f.targets.Demo_Stop; });
+}
+
+void Targets::send_demo_connect_and_wait() { sendDemoCommandAndWait(0xB0, 200); }
+void Targets::send_demo_erase_and_wait() { sendDemoCommandAndWait(0xB2, 5000); }
+void Targets::send_demo_read_info_and_wait() { sendDemoCommandAndWait(0xB5, 2000); }
+
+bool Targets::demo_connect()
+{
+    Controls &c = f.c;
+    f.link.Demo_Frame_OK = vb::False;
+    clearLog();
+    f.sub.shell->reset_LabLock_labels();
+    if (!openPortAt(c.cob_DEMO_DownLoad_Baud->currentText(), c.cob_DEMO_DownLoad_Parity->currentText(),
+                    c.cob_DEMO_DownLoad_DataBits->currentText(), c.cob_DEMO_DownLoad_StopBits->currentText()))
+        return false;
+    log(QStringLiteral("We are trying to connect to your MCU ... "));
+    if (!english())
+        log(QStringLiteral("Chinese:正在尝试与 MCU/单片机 握手连接 ... "));
+    caretToEnd();
+    const double baud = vb::Val(c.cob_DEMO_DownLoad_Baud->currentText());
+    const int pace = baud < 2400 ? 200 : baud < 4800 ? 100 : 50;
+    // Until the program answers or the operator stops (Timer9 gives advice meanwhile).
+    while (!f.link.Demo_Frame_OK && !f.targets.Demo_Stop) {
+        f.sub.isp->send_demo_command(0xB0);
+        c.Timer7->setEnabled(false);
+        c.Timer7->setInterval(pace);
+        c.Timer7->setEnabled(true);
+        f.sub.link->waitOnTimer(c.Timer7, [this] { return f.link.Demo_Frame_OK || f.targets.Demo_Stop; });
+    }
+    if (f.targets.Demo_Stop)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        send_demo_connect_and_wait();
+    if (f.targets.Demo_Stop)
+        return false;
+    if (!f.link.Demo_Frame_OK) {
+        m_beeps.beep_times(3);
+        log((english() ? QStringLiteral("Handshake is failed. (End: ") : QStringLiteral("Handshake is failed. / 握手失败 (End: ")) +
+            timeNow() + QStringLiteral(")"));
+        caretToEnd();
+        stopDownload();
+        return false;
+    }
+    log(english() ? QStringLiteral("Connection is OK...") : QStringLiteral("Connection is OK... / 握手成功..."));
+    caretToEnd();
+    return true;
+}
+
+bool Targets::demo_read_info()
+{
+    f.link.Demo_Frame_OK = vb::False;
+    log(QStringLiteral("We are read MCU Firmware Version ..."));
+    caretToEnd();
+    f.sub.shell->reset_LabLock_labels();
+    std::optional<DemoModels::ReadInfo> info;
+    for (int i = 0; i < 3 && !info; ++i) {
+        send_demo_read_info_and_wait();
+        if (f.targets.Demo_Stop)
+            return false;
+        // A reply too short to hold the model code counts as no reply.
+        if (f.link.Demo_Frame_OK)
+            info = DemoModels::read_info(lastReply());
+    }
+    if (!info) {
+        m_beeps.beep_times(3);
+        log((english() ? QStringLiteral("Read MCU Option is failed. (End: ")
+                       : QStringLiteral("Read MCU Option is failed. / 读 Option 失败 (End: ")) +
+            timeNow() + QStringLiteral(")"));
+        caretToEnd();
+        stopDownload();
+        return false;
+    }
+    const DemoModels::Found m = DemoModels::find_demo_model(info->modelCode);
+    f.isp.Chip_Model = m.Chip_Model;
+    f.isp.Chip_ID_High = m.Chip_ID_High;
+    f.isp.Chip_ID_Low = m.Chip_ID_Low;
+    if (f.devices.Selected_MCU.Chip_ID != m.Chip_ID_High + m.Chip_ID_Low || m.Chip_ID_High.isEmpty()) {
+        m_beeps.beep_times(3);
+        log(english() ? QStringLiteral("MCU Type is wrong. ") : QStringLiteral("MCU Type is wrong. / MCU 型号错, 请重选"));
+        caretToEnd();
+        f.buffers.Code_File_Loaded = vb::False;
+        QString text = QStringLiteral("MCU Type is wrong, please select another MCU and open the file again.\r\n");
+        if (!english())
+            text += QStringLiteral("         Chinese:MCU 型号错。请重选 MCU、重新打开文件。");
+        Dialogs::MsgBox(text);
+        return false;
+    }
+    f.options.Chip_Option_Bytes[0] = info->optionByte;
+    return true;
+}
+
+bool Targets::demo_erase()
+{
+    f.link.Demo_Frame_OK = vb::False;
+    log(QStringLiteral("We are erasing application flash..."));
+    if (!english())
+        log(QStringLiteral("正在擦除应用程序区..."));
+    caretToEnd();
+    for (int i = 0; i < 3; ++i) {
+        send_demo_erase_and_wait();
+        if (f.targets.Demo_Stop)
+            return false;
+        if (f.link.Demo_Frame_OK)
+            return true;
+    }
+    m_beeps.beep_times(3);
+    log((english() ? QStringLiteral("Erase application is failed. (End: ")
+                   : QStringLiteral("Erase application is failed. / 擦除失败 (End: ")) +
+        timeNow() + QStringLiteral(")"));
+    caretToEnd();
+    stopDownload();
+    return false;
+}

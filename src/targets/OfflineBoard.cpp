@@ -1,0 +1,483 @@
+// The offline board job: the driver with its image build, the board's commands and connection,
+// the download of the image in its firmware's parts, and the help.
+
+#include "targets/Targets.h"
+
+#include "app/JobGuard.h"
+#include "app/Shell.h"
+#include "buffers/Buffers.h"
+#include "devices/DeviceLookup.h"
+#include "isp/IspEngine.h"
+#include "link/Link.h"
+#include "options/OptionPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialControl.h"
+#include "platform/TextBox.h"
+#include "targets/BoardHelp.h"
+#include "targets/BoardProtocol.h"
+#include "targets/OfflineImage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kStopEnglish = QStringLiteral("Operation is stop.");
+const QString kStopChinese = QStringLiteral("操作被停止.");
+} // namespace
+
+// ---- Driver --------------------------------------------------------------------------------------
+
+void Targets::comTJXZ_Click()
+{
+    // Family 0 is not offered the board.
+    if (f.devices.Selected_MCU.Family == 0)
+        return;
+    JobGuard job(f.app);
+    if (!job.taken())
+        return;
+    program_offline_board(0);
+}
+
+bool Targets::boardAutoIncreaseRefused()
+{
+    if (!f.c.cheAuto_Increase || !f.c.cheAuto_Increase->isChecked())
+        return false;
+    // The setting must be in force before the board takes it.
+    if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False && f.sub.buffers)
+        f.sub.buffers->cheAuto_Increase_Click();
+    if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
+        return true; // the check has shown its own message
+    OfflineImage::AutoIncreaseInput in;
+    in.enabled = true;
+    in.addressText = f.c.texAuto_Increase[0]->text();
+    in.countText = f.c.texAuto_Increase[1]->text();
+    in.incrementText = f.c.texAuto_Increase[3]->text();
+    const auto e = OfflineImage::check_auto_increase(in);
+    if (e == OfflineImage::AutoIncreaseError::None)
+        return false;
+    Dialogs::MsgBox(OfflineImage::autoIncreaseMessage(e, english()));
+    return true;
+}
+
+void Targets::program_offline_board(vb::Integer mode)
+{
+    // 1.
+    FileRecord rec = OfflineImage::make_file_buffer(f.buffers.AP_File, f.buffers.Data_File, f.devices.Selected_MCU);
+    // 2.
+    f.link.Port_Parity_On = vb::False;
+    closeTerminal();
+    f.isp.Block_Size = 128;
+    clearLog();
+    // 3.
+    if (f.buffers.Code_File_Loaded == vb::False) {
+        Dialogs::MsgBox(english() ? QStringLiteral("Please open file.") : QStringLiteral("    Please open file./请打开文件。    "));
+        return;
+    }
+    auto end = [this] {
+        f.link.CRC_Frame_Mode = vb::False;
+        stopDownload();
+    };
+    // 4. The limit and the serial-number setting are checked before anything is written.
+    if (mode != 1) {
+        const QString limit = f.c.txt_download_max->text();
+        const auto e = OfflineImage::check_download_limit(limit);
+        if (e != OfflineImage::LimitError::None) {
+            Dialogs::MsgBox(OfflineImage::limitMessage(e, english()));
+            return end();
+        }
+        if (boardAutoIncreaseRefused())
+            return end();
+        OfflineImage::write_download_limit(f.targets.Offline_Image, limit);
+    }
+    // 5.
+    f.sub.shell->set_UI_mode(1);
+    f.link.CRC_Frame_Mode = vb::True;
+    f.isp.Reply_Timeout = 600;
+    f.link.Timer2_Timeout = 200;
+    // 6.
+    if (!connect_offline_board() || !read_board_capacity() || !read_board_version())
+        return end();
+    // 7.
+    f.c.textMsg->appendText(QStringLiteral("\r\n") +
+                            (english() ? QStringLiteral("Connect OK.") : QStringLiteral("Connect OK. / 连接成功。")) +
+                            QStringLiteral("\r\n"));
+    caretToEnd();
+    // 8.
+    f.c.comStop_Download->setEnabled(false);
+    // 9.
+    if (mode != 1) {
+        OfflineImage::AutoIncreaseInput in;
+        in.enabled = f.c.cheAuto_Increase->isChecked();
+        in.addressText = f.c.texAuto_Increase[0]->text();
+        in.countText = f.c.texAuto_Increase[1]->text();
+        in.incrementText = f.c.texAuto_Increase[3]->text();
+        for (int i = 0; i < 3; ++i)
+            if (f.c.optAuto_Increase[i]->isChecked())
+                in.format = i;
+        in.nextValue = f.buffers.AP_Auto_Increase.Next_Value;
+        in.increment = f.buffers.AP_Auto_Increase.Increment;
+        in.limitText = f.c.txt_download_max->text();
+        const auto e = OfflineImage::write_auto_increase_block(f.targets.Offline_Image, rec, in);
+        if (e != OfflineImage::AutoIncreaseError::None) {
+            Dialogs::MsgBox(OfflineImage::autoIncreaseMessage(e, english()));
+            stopDownload();
+        }
+    }
+    // 10.
+    if (f.isp.Stop_Download) {
+        m_beeps.beep_times(1);
+        logByLanguage(kStopEnglish, kStopChinese);
+        caretToEnd();
+        return end();
+    }
+    // 11.
+    if (mode != 1) {
+        OfflineImage::HeaderInput in;
+        in.mcu = f.devices.Selected_MCU;
+        DeviceRecord second;
+        if (!vb::Trim(in.mcu.Alt_Chip_ID).isEmpty()) {
+            DeviceState scratch = f.devices;
+            if (!DeviceLookup::load_device_by_name_2(scratch, vb::Trim(in.mcu.Alt_Chip_ID), second).isEmpty())
+                in.second = &second;
+        }
+        f.sub.options->compose_option_bytes(); // the panel as the operator set it
+        for (int i = 0; i < 17; ++i)
+            in.optionBytes[i] = f.options.Option_Bytes.bytes[i].Byte_Value;
+        in.MCU_Block_Size = f.devices.MCU_Block_Size;
+        QByteArray &image = f.targets.Offline_Image;
+        const auto header = OfflineImage::build_offline_header(image, rec, in, f.targets.Board_Capacity);
+        if (header.tooLong)
+            Dialogs::MsgBox(OfflineImage::tooLongMessage(f.targets.Board_Capacity, english()));
+        if (english())
+            f.c.textMsg->appendText(QStringLiteral("we are  processing data, please wait..."));
+        else
+            log(QStringLiteral("正在处理数据，请稍候..."));
+        caretToEnd();
+        QProgressBar *bar = f.c.ProgressBar1;
+        bar->setRange(0, 511);
+        bar->setValue(0);
+        bar->show();
+        f.c.labKbyte->setText(QString());
+        OfflineImage::write_block_CRC_table(image, rec);
+        bar->setValue(511);
+        bar->hide();
+        OfflineImage::copy_segments_to_image(image, rec);
+    }
+    // 12.
+    f.c.comStop_Download->setEnabled(true);
+    download_offline_board(mode, rec);
+    // 14.
+    end();
+}
+
+void Targets::com_TJXZ_help_Click()
+{
+    for (int i = 0; i < 3; ++i) {
+        const BoardHelp::Page p = BoardHelp::page(i);
+        Dialogs::MsgBox(p.text, Dialogs::vbOKOnly, p.title);
+    }
+}
+
+// ---- Board commands --------------------------------------------------------------------------
+
+bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte)
+{
+    if (stopRequested() || f.isp.Stop_Download)
+        return false; // no frame, no flush (it would reopen the port) after a stop
+    f.sub.link->send_command_frame(vb::Integer(command), vb::Integer(timeoutMs), vb::Integer(parameter));
+    if (wakeByte)
+        f.MSComm1->Output(QByteArray(1, char(0xAA)));
+    f.sub.link->waitForCommandReply();
+    return f.isp.Stop_Download == vb::False;
+}
+
+QByteArrayView Targets::lastReply()
+{
+    vb::Integer count = 0;
+    m_lastReply = f.sub.link->get_received_frame(count);
+    f.link.Reply_Bytes = m_lastReply;
+    return QByteArrayView(m_lastReply).first(std::clamp<int>(count, 0, int(m_lastReply.size())));
+}
+
+bool Targets::openBoardPort()
+{
+    SerialControl &port = *f.MSComm1;
+    f.sub.link->close_ISP_port();
+    if (port.PortOpen())
+        port.setPortOpen(false);
+    bool ok = port.setCommPort(f.c.combCommPort->currentIndex() + 1) == SerialControl::OpenError::None;
+    f.link.Reply_OK = vb::False;
+    f.link.Port_Parity_On = vb::False;
+    // A line format the port refuses counts as a failed open: it never opens at the old one.
+    ok = f.sub.link->setMSCommSettings(QStringLiteral("115200")) == SerialControl::OpenError::None && ok;
+    ok = ok && port.setPortOpen(true) == SerialControl::OpenError::None;
+    port.clearInBuffer();
+    port.clearOutBuffer();
+    return ok;
+}
+
+bool Targets::connect_offline_board()
+{
+    // 1.
+    f.isp.Stop_Download = vb::False;
+    f.isp.Stop_Requested = vb::False;
+    f.c.comStop_Download->setEnabled(true);
+    // 3.
+    // 4.
+    if (!openBoardPort()) {
+        if (english()) {
+            log(QStringLiteral("Open COM port is failure!"));
+            log(QStringLiteral("The COM port opened by another Program or no the COM port."));
+        } else {
+            log(QString());
+            log(QStringLiteral("打开串口失败!"));
+            log(QStringLiteral("串口已被其它程序打开或不存在。"));
+        }
+        caretToEnd();
+        return false;
+    }
+    // 5.
+    if (f.c.imgOpen_sys)
+        f.c.imgOpen_sys->raise();
+    f.sub.link->init_MSComm();
+    if (english()) {
+        f.c.textMsg->setText(QStringLiteral("We are connecting ... "));
+        log(QStringLiteral("Please turn power on."));
+    } else {
+        log(QStringLiteral("正在连接..."));
+        log(QStringLiteral("请给脱机下载板上电。") + QStringLiteral("\r\n"));
+    }
+    caretToEnd();
+    // 6.
+    f.link.Receive_Enabled = vb::True;
+    const BoardAnswer answer = sync_offline_board(200, BoardProtocol::Param_Wake);
+    // 7.
+    if (f.isp.Stop_Download) {
+        m_beeps.beep_times(1);
+        logByLanguage(kStopEnglish, kStopChinese);
+        caretToEnd();
+        stopDownload();
+        return false;
+    }
+    // 8.
+    if (answer == BoardAnswer::NoAnswer) {
+        logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
+        caretToEnd();
+        f.sub.link->close_ISP_port();
+        return false;
+    }
+    return true;
+}
+
+BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer parameter)
+{
+    f.sub.link->flush_port();
+    // 2. Wake-up: the frame and the wake-up byte until the board, once powered, answers.
+    for (int i = 0; i < 20001; ++i)
+        if (!boardRequest(BoardProtocol::Cmd_Board_Connect, timeout, parameter, true) || f.link.Reply_OK)
+            break;
+    if (!f.link.Reply_OK)
+        return BoardAnswer::NoAnswer;
+    // 3. Confirm: eleven cycles, each answered within 201 tries.
+    for (int cycle = 0; cycle < 11; ++cycle) {
+        f.link.Reply_OK = vb::False;
+        for (int i = 0; i < 201; ++i)
+            if (!boardRequest(BoardProtocol::Cmd_Board_Connect, timeout, parameter) || f.link.Reply_OK)
+                break;
+        if (!f.link.Reply_OK)
+            return BoardAnswer::NoAnswer;
+    }
+    // 4. - 9. The version: only a version reply (code 0x0C) that holds byte 4 sets it.
+    f.targets.Board_Firmware = QStringLiteral("0");
+    for (int i = 0; i < 4; ++i) {
+        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Version, 3000, 0))
+            break;
+        if (!f.link.Reply_OK)
+            continue;
+        if (const auto v = BoardProtocol::read_version(lastReply(), BoardProtocol::Cmd_Board_Get_Version)) {
+            f.targets.Board_Firmware = *v;
+            const QString shown = v->left(1) + QLatin1Char('.') + v->mid(1, 1);
+            if (english())
+                log(QStringLiteral("Version: ") + shown);
+            else
+                log(QStringLiteral("脱机下载固件版本号: ") + shown + QStringLiteral("\r\n"));
+            caretToEnd();
+            break;
+        }
+    }
+    // A board that does not give its version still counts as connected.
+    return BoardAnswer::Answered;
+}
+
+bool Targets::boardReadFailed(bool bothStopLines)
+{
+    if (f.isp.Stop_Download) {
+        m_beeps.beep_times(1);
+        if (bothStopLines) {
+            log(kStopEnglish);
+            log(kStopChinese);
+        } else {
+            logByLanguage(kStopEnglish, kStopChinese);
+        }
+        caretToEnd();
+        stopDownload();
+        return false;
+    }
+    logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
+    caretToEnd();
+    f.sub.link->close_ISP_port();
+    return false;
+}
+
+bool Targets::read_board_capacity()
+{
+    for (int i = 0; i < 4; ++i) {
+        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Capacity, 300, 0))
+            break;
+        if (!f.link.Reply_OK)
+            continue;
+        if (const auto cap = BoardProtocol::read_capacity(lastReply())) {
+            f.targets.Board_Capacity = cap->bytes;
+            f.targets.Board_Extended = vb::fromBool(cap->extended);
+            return true;
+        }
+    }
+    return boardReadFailed(true);
+}
+
+bool Targets::read_board_version()
+{
+    f.targets.Board_Version.clear();
+    for (int i = 0; i < 4; ++i) {
+        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Version, 300, 0))
+            break;
+        if (!f.link.Reply_OK)
+            continue;
+        if (const auto v = BoardProtocol::read_version(lastReply())) {
+            f.targets.Board_Version = *v;
+            return true;
+        }
+    }
+    return boardReadFailed(false);
+}
+
+BoardAnswer Targets::erase_offline_board()
+{
+    for (int i = 0; i < 6; ++i)
+        if (!boardRequest(BoardProtocol::Cmd_Board_Erase, 4000, 0) || f.link.Reply_OK)
+            break;
+    return f.link.Reply_OK ? BoardAnswer::Answered : BoardAnswer::NoAnswer;
+}
+
+BoardAnswer Targets::erase_board_part2()
+{
+    for (int i = 0; i < 6; ++i)
+        if (!boardRequest(BoardProtocol::Cmd_Board_Erase_Part2, f.isp.Reply_Timeout, 0) || f.link.Reply_OK)
+            break;
+    return f.link.Reply_OK ? BoardAnswer::Answered : BoardAnswer::NoAnswer;
+}
+
+// ---- Board download --------------------------------------------------------------------------
+
+void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
+{
+    auto stopEnd = [this] {
+        m_beeps.beep_times(1);
+        logByLanguage(kStopEnglish, kStopChinese);
+        caretToEnd();
+        stopDownload();
+    };
+    auto line = [this](const QString &inEnglish, const QString &inChinese) {
+        logByLanguage(inEnglish, inChinese);
+        caretToEnd();
+    };
+    // 1. - 2.
+    line(QStringLiteral("We are erasing all ..."), QStringLiteral("正在擦除全片内容..."));
+    const BoardAnswer erased = erase_offline_board();
+    if (f.isp.Stop_Download)
+        return stopEnd();
+    if (erased == BoardAnswer::NoAnswer) {
+        line(QStringLiteral("Erase application is failed."), QStringLiteral("擦除失败"));
+        return stopDownload();
+    }
+    // 3. - 5.
+    line(QStringLiteral("We are download ..."), QStringLiteral("正在下载 ..."));
+    const BoardProtocol::DownloadPlan plan =
+        BoardProtocol::download_plan(f.targets.Board_Firmware, f.targets.Board_Extended != vb::False, mode);
+    QByteArray &image = f.targets.Offline_Image;
+    vb::Integer result = -1;
+    if (plan.fromRecord) {
+        OfflineImage::write_chip_id(rec.Buffer, 0xFFD0, f.devices.Selected_MCU.Chip_ID);
+        f.sub.options->compose_option_bytes(); // the panel as the operator set it
+        for (int i = 0; i < 8; ++i) {
+            rec.Buffer[0xFFE0 + i] = char(f.options.Option_Bytes.bytes[8 + i].Byte_Value & 0xFF);
+            rec.Buffer[0xFFF0 + i] = char(f.options.Option_Bytes.bytes[i].Byte_Value & 0xFF);
+        }
+        result = f.sub.isp->download_range(true, rec.Buffer, plan.firstFrom, plan.firstTo, 0);
+    } else {
+        result = f.sub.isp->download_range(true, image, plan.firstFrom, plan.firstTo, 0);
+    }
+    // 6. - 9.
+    if (f.isp.Stop_Download)
+        return stopEnd();
+    if (result != 0) {
+        m_beeps.beep_times(3);
+        log(QStringLiteral("Download is failure!"));
+        if (!english())
+            log(QStringLiteral("下载失败。"));
+        caretToEnd();
+        f.sub.link->close_ISP_port();
+        return;
+    }
+    if (plan.fromRecord)
+        return line(QStringLiteral("Download OK"), QStringLiteral("下载成功。"));
+    if (plan.second == BoardProtocol::SecondPart::None)
+        return line(QStringLiteral("Download OK. / 下载成功。"), QStringLiteral("Download OK. / 下载成功。"));
+    // 10.
+    const BoardAnswer erased2 = erase_board_part2();
+    if (f.isp.Stop_Download)
+        return stopEnd();
+    if (erased2 == BoardAnswer::NoAnswer) {
+        line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
+        return stopDownload();
+    }
+    // 11. - 12. Six re-sync frames in a row, each answered within six tries.
+    bool synced = true;
+    for (int cycle = 0; cycle < 6 && synced; ++cycle) {
+        f.link.Reply_OK = vb::False;
+        for (int i = 0; i < 6; ++i)
+            if (!boardRequest(BoardProtocol::Cmd_Board_Connect, 50, BoardProtocol::Param_Resync) || f.link.Reply_OK)
+                break;
+        synced = f.link.Reply_OK != vb::False;
+    }
+    if (f.isp.Stop_Download)
+        return stopEnd();
+    if (!synced) {
+        line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
+        return stopDownload();
+    }
+    // 13.
+    if (plan.second == BoardProtocol::SecondPart::Extended) {
+        image.replace(0x4000, 0xF800 - 0xAC00, rec.Buffer.mid(0xAC00, 0xF800 - 0xAC00));
+        result = f.sub.isp->download_range(true, image, 0x4000, 0x8BFF, 0);
+    } else {
+        result = f.sub.isp->download_range(true, image, 0x2000, 0x3FFF, 0);
+    }
+    // 14.
+    f.sub.link->close_ISP_port();
+    if (f.isp.Stop_Download)
+        return stopEnd();
+    if (result != 0) {
+        m_beeps.beep_times(3);
+        logByLanguage(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
+        caretToEnd();
+        return;
+    }
+    line(QStringLiteral("Download OK."), QStringLiteral("下载成功。"));
+}

@@ -1,0 +1,146 @@
+// The emulator (SoftICE) firmware download: the image from the two ROM files, then an erase and
+// two programming passes through the ISP engine, the closing command and a pause.
+
+#include "targets/Targets.h"
+
+#include "app/JobGuard.h"
+#include "app/Shell.h"
+#include "buffers/Buffers.h"
+#include "isp/DownloadRun.h"
+#include "isp/IspEngine.h"
+#include "link/Link.h"
+#include "platform/Dialogs.h"
+#include "platform/TextBox.h"
+#include "platform/WindowTimer.h"
+#include "targets/EmulatorImage.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QProgressBar>
+
+namespace {
+// The whole file, or nothing when it cannot be read.
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+} // namespace
+
+void Targets::comDownSoft_ICE_Click()
+{
+    JobGuard job(f.app);
+    if (!job.taken())
+        return;
+    // 1.
+    closeTerminal();
+    const QString folder = romFolder();
+    const QString commonPath = folder + QStringLiteral("/QMK9777.rom");
+    const QString romName = f.devices.ICE_ROM_Name;
+    const QString modelPath = folder + QLatin1Char('/') + romName;
+    // 2. - 3. An empty ROM name counts as a missing file.
+    if (!QFileInfo(commonPath).isFile()) {
+        Dialogs::MsgBox(english() ? QStringLiteral("Can not find the document: QMK9777.rom.")
+                                  : QStringLiteral("找不到文件 QMK9777.rom."));
+        return;
+    }
+    if (romName.isEmpty() || !QFileInfo(modelPath).isFile()) {
+        Dialogs::MsgBox((english() ? QStringLiteral("Can not find the document: ") : QStringLiteral("找不到文件 ")) + folder +
+                        QStringLiteral("\\") + romName);
+        return;
+    }
+    // 4. - 5.
+    const int yesNo = Dialogs::vbYesNo + Dialogs::vbDefaultButton2;
+    if (Dialogs::MsgBox(english() ? QStringLiteral("Write SoftICE program, the DownLoad Code will be erased!\r\n"
+                                                   "                Continue? (Y/N)")
+                                  : QStringLiteral("Write SoftICE program, the DownLoad Code will be erased!\r\n"
+                                                   " Chinese: 烧录 SoftICE 程序, 将会删除下载引导码。\r\n\r\n"
+                                                   "          Continue?/ 继续吗?  (Y/N)"),
+                        yesNo) != Dialogs::vbYes)
+        return;
+    if (Dialogs::MsgBox(english() ? QStringLiteral("Please check MCU type!\r\n\r\n    Continue? (Y/N)")
+                                  : QStringLiteral("Please check MCU type / 请确认 MCU 型号是否正确\r\n\r\n"
+                                                   "        Continue?/ 继续吗?  (Y/N)"),
+                        yesNo) != Dialogs::vbYes)
+        return;
+    // The image from exactly the used bytes of each ROM; a file that cannot give them changes
+    // nothing.
+    const auto common = readFile(commonPath);
+    const auto model = readFile(modelPath);
+    const EmulatorImage::Result image =
+        EmulatorImage::build(common.value_or(QByteArray()), model.value_or(QByteArray()), romName);
+    if (image.error != EmulatorImage::Error::None) {
+        const QString bad = image.error == EmulatorImage::Error::CommonShort ? commonPath : modelPath;
+        Dialogs::MsgBox((english() ? QStringLiteral("The document cannot be read or is too short: ")
+                                   : QStringLiteral("文件无法读取或长度不足: ")) +
+                        QDir::toNativeSeparators(bad));
+        return;
+    }
+    // 6. - 13.
+    FileRecord &ap = f.buffers.AP_File;
+    f.c.Frame7->setTitle(QStringLiteral("File Buffer: "));
+    f.buffers.Code_File_Loaded = vb::True;
+    f.sub.buffers->clear_file_buffer(0x00, ap);
+    ap.Buffer.replace(0, image.image.size(), image.image);
+    f.buffers.File_Path = modelPath;
+    f.sub.shell->set_UI_mode(1);
+    auto range = [&ap](vb::Long first, vb::Long last) {
+        ap.Load_Start = ap.First_Index = first;
+        ap.Load_End = ap.Last_Index = last;
+    };
+    // 14. - 17.: the upper part, then the vector page.
+    range(0x2000, 0x33FF);
+    f.isp.Stop_Download = vb::False;
+    f.isp.Stop_Requested = vb::False;
+    auto placeBar = [this](const QString &mode) {
+        if (f.sub.isp->seams().place_progress_bar)
+            f.sub.isp->seams().place_progress_bar(mode);
+    };
+    auto program = [this] {
+        f.isp.Program_OK = vb::False;
+        f.sub.isp->program_chip();
+        return f.isp.Program_OK != vb::False;
+    };
+    bool ok = f.sub.run->run_erase_only();
+    if (ok) {
+        clearLog();
+        ok = program();
+    }
+    if (ok) {
+        clearLog();
+        placeBar(QStringLiteral("HIDE"));
+        range(0, 0x7F);
+        ok = program();
+    }
+    if (ok) {
+        // 18. - 20.
+        clearLog();
+        placeBar(QStringLiteral("HIDE"));
+        f.sub.link->send_command_82_and_wait();
+        QProgressBar *bar = f.c.ProgressBar1;
+        bar->setRange(0, 300);
+        placeBar(QStringLiteral("DOWN LOAD"));
+        WindowTimer *t = f.c.Timer10;
+        const int kept = t->Interval();
+        t->setInterval(20);
+        for (int n = 0; n <= 300; ++n) {
+            t->setEnabled(true);
+            f.sub.link->waitOnTimer(t, [] { return false; });
+            t->setEnabled(false);
+            bar->setValue(n);
+        }
+        placeBar(QStringLiteral("HIDE"));
+        t->setInterval(kept);
+        f.c.textMsg->setText(QStringLiteral("\r\n") + (english() ? QStringLiteral("Download Soft_ICE is succeed.")
+                                                                 : QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功")));
+        caretToEnd();
+        Dialogs::MsgBox(english() ? QStringLiteral("Download Soft_ICE is succeed.")
+                                  : QStringLiteral("Download Soft_ICE is succeed.\r\nChinese:下载 Soft_ICE 成功。"));
+    }
+    // 21.
+    stopDownload();
+}
