@@ -7,16 +7,6 @@
 namespace Layout {
 namespace {
 
-double size(double v)
-{
-    return std::max(0.0, v);
-}
-
-TwipRect rect(double left, double top, double width, double height)
-{
-    return {left, top, size(width), size(height)};
-}
-
 // lay_out_tab_pages: the pages under the buffer strip and the boxes on them.
 void lay_out_tab_pages(TabArea &a)
 {

@@ -3,12 +3,25 @@
 // rectangles of the controls the layout places out (twips, each relative to its container).
 // Sizes never go below 0: a window too small for a control gives it an empty size.
 
+#include <algorithm>
+
 namespace Layout {
 
 struct TwipRect {
     double Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const TwipRect &) const = default;
 };
+
+// A size clamped at 0, and a rectangle whose width and height are so clamped.
+inline double size(double v)
+{
+    return std::max(0.0, v);
+}
+
+inline TwipRect rect(double left, double top, double width, double height)
+{
+    return {left, top, size(width), size(height)};
+}
 
 // The window's size after the minimum-size correction (1000 by 800 twips).
 struct WindowSize {

@@ -5,19 +5,9 @@
 #include <algorithm>
 
 namespace DebugLayout {
-namespace {
 
-double size(double v)
-{
-    return std::max(0.0, v);
-}
-
-TwipRect rect(double left, double top, double width, double height)
-{
-    return {left, top, size(width), size(height)};
-}
-
-} // namespace
+using Layout::rect;
+using Layout::size;
 
 Flow flow(std::span<const FlowItem> items, double rowWidth)
 {
