@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 namespace HexText {
+// The value of one hex digit (either case): 0..15, or -1 for any other character.
+int digitValue(QChar c);
 // The value of the leading hex digits of the text (no sign, no blanks skipped); 0 when it starts
 // with no hex digit. `digits` receives the number of digits read.
 qint64 leadingValue(const QString &text, int *digits = nullptr);

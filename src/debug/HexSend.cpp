@@ -1,6 +1,7 @@
 #include "debug/HexSend.h"
 
 #include "app/vb.h"
+#include "buffers/HexText.h"
 
 namespace HexSend {
 namespace {
@@ -9,16 +10,6 @@ bool passes(QChar c)
 {
     const char16_t u = c.unicode();
     return u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
-}
-
-int digit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return u - u'A' + 10;
 }
 
 } // namespace
@@ -49,9 +40,9 @@ Result parse(const QString &text)
             r.kind = Result::TooLong;
             return r;
         }
-        int value = digit(t[i]);
+        int value = HexText::digitValue(t[i]);
         if (i + 1 < n && t[i + 1] != u' ')
-            value = value * 16 + digit(t[i + 1]);
+            value = value * 16 + HexText::digitValue(t[i + 1]);
         bytes.append(static_cast<char>(value));
         i += 2;
         while (i < n && t[i] == u' ')

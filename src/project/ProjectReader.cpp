@@ -3,6 +3,7 @@
 #include "app/CodePage.h"
 #include "app/vb.h"
 #include "buffers/FileRecord.h"
+#include "buffers/HexText.h"
 #include "devices/DeviceLookup.h"
 #include "options/tables/OptionSections.h"
 #include "project/OldProjectFile.h"
@@ -97,18 +98,6 @@ std::optional<vb::Long> storedSum(const QString &text)
     return vb::CLng(vb::Val(text));
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 enum class HexResult { Ok, BadDigit, TooLong };
 
 // Two hex digits a byte; a single last digit is a byte of its own ("F" gives 0x0F).
@@ -120,14 +109,14 @@ HexResult decodeHex(QStringView line, qsizetype capacity, QByteArray &out, int &
     out.resize(n);
     char *p = out.data();
     for (qsizetype i = 0; i < line.size(); i += 2) {
-        const int hi = hexDigit(line[i]);
+        const int hi = HexText::digitValue(line[i]);
         if (hi < 0) {
             badColumn = static_cast<int>(i + 1);
             return HexResult::BadDigit;
         }
         int value = hi;
         if (i + 1 < line.size()) {
-            const int lo = hexDigit(line[i + 1]);
+            const int lo = HexText::digitValue(line[i + 1]);
             if (lo < 0) {
                 badColumn = static_cast<int>(i + 2);
                 return HexResult::BadDigit;
