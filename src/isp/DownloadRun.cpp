@@ -28,6 +28,18 @@ namespace {
 const QString kApp = QString::fromLatin1(SettingsStore::kAppName);
 const QString kSettings = QStringLiteral("Settings");
 
+// At the end of a run, stopped or done: the options unlock if they were locked, and the window
+// leaves the running UI mode (1 back to 0, 3 back to 2).
+void unlockOptionsAndLeaveRunMode(Form &f)
+{
+    if (f.app.Options_Locked != vb::False)
+        f.sub.shell->comLockOptions_Click();
+    if (f.app.UI_Mode == 1)
+        f.sub.shell->set_UI_mode(0);
+    if (f.app.UI_Mode == 3)
+        f.sub.shell->set_UI_mode(2);
+}
+
 } // namespace
 
 DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form), m_beeps(form)
@@ -94,12 +106,7 @@ void DownloadRun::comStop_Download_Click()
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
     f.sub.link->close_ISP_port();
-    if (f.app.Options_Locked != vb::False)
-        f.sub.shell->comLockOptions_Click();
-    if (f.app.UI_Mode == 1)
-        f.sub.shell->set_UI_mode(0);
-    if (f.app.UI_Mode == 3)
-        f.sub.shell->set_UI_mode(2);
+    unlockOptionsAndLeaveRunMode(f);
 }
 
 void DownloadRun::imgOpen_sys_Click()
@@ -341,12 +348,7 @@ void DownloadRun::normalEnd()
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
     // 20.
-    if (f.app.Options_Locked != vb::False)
-        f.sub.shell->comLockOptions_Click();
-    if (f.app.UI_Mode == 1)
-        f.sub.shell->set_UI_mode(0);
-    if (f.app.UI_Mode == 3)
-        f.sub.shell->set_UI_mode(2);
+    unlockOptionsAndLeaveRunMode(f);
     // 21.
     f.sub.link->send_command_82_and_wait();
     // 22. The debug assistant takes the port to hear the new application.
