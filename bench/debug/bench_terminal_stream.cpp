@@ -8,6 +8,7 @@
 // ahead of each byte in whole milliseconds, keeps one core busy by itself; its run into a closed
 // port is shown first for comparison).
 
+#include "../BenchProcess.h"
 #include "app/MainWindow.h"
 #include "debug/Debug.h"
 #include "debug/ReceiveDisplay.h"
@@ -15,7 +16,6 @@
 #include "link/Link.h"
 #include "platform/InProcessSerial.h"
 #include "platform/SerialControl.h"
-#include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
@@ -30,16 +30,10 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-double cpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
+using BenchProcess::cpuMs;
 
 // VmRSS or VmHWM of this process, in MB.
 double memoryMb(const char *field)
@@ -166,8 +160,7 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), QStringLiteral("SerialDevices"),
-                               QStringLiteral("COM1"), QStringLiteral("inproc:stream"));
+    BenchProcess::routeCom1To(QStringLiteral("stream"));
     InProcessWire wire(QStringLiteral("stream"));
     MainWindow w;
     w.show();

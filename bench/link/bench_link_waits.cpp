@@ -1,10 +1,10 @@
 // The link's waits on the real window: the processor time of a 5-second wait for a reply that
 // never comes, and the overshoot of 100 delays of 30 ms.
 
+#include "../BenchProcess.h"
 #include "app/MainWindow.h"
 #include "link/Link.h"
 #include "platform/InProcessSerial.h"
-#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,27 +13,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
-namespace {
-
-double cpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-} // namespace
+using BenchProcess::cpuMs;
 
 int main(int argc, char **argv)
 {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), QStringLiteral("SerialDevices"),
-                               QStringLiteral("COM1"), QStringLiteral("inproc:silent"));
+    BenchProcess::routeCom1To(QStringLiteral("silent"));
     InProcessWire silent(QStringLiteral("silent")); // a chip that never answers
 
     MainWindow w;
