@@ -60,7 +60,9 @@
 // while the tool's baud, parity or data bits differ. Over a pseudo-terminal the chip compares
 // the terminal's baud with its own (a terminal keeps no parity) and garbles both ways itself.
 // setPaced(true) paces every byte both ways at the line's bit time (10 bits, 11 with parity)
-// through BytePacer; worstLatenessNs() tells how late the pacers ran.
+// through BytePacer; worstLatenessNs() tells how late the pacers ran, totalLatenessNs() what their
+// lateness added up to (each write's last byte). setAnswersInOnePiece(true): a paced answer goes
+// out whole when its last byte would have crossed the line.
 //
 // MISBEHAVIOUR  addFault({.kind = ChipPeer::Fault::Silent, .command = 0x00, .occurrence = 3}):
 // from the occurrence-th intact command with that code (1-based, counted over the peer's life;
@@ -167,6 +169,7 @@ public:
     const ChipConfig &config() const { return m_config; }
 
     void setPaced(bool paced);
+    void setAnswersInOnePiece(bool whole) { m_out->setWholeWrites(whole); }
     void setFreshChipAfterClose(bool on) { m_freshAfterClose = on; }
     void addFault(const Fault &fault) { m_faults.push_back({fault, 0}); }
     void clearFaults() { m_faults.clear(); }
@@ -189,6 +192,7 @@ public:
     const std::vector<BaudRequest> &baudRequests() const { return m_baudRequests; }
     const std::vector<ChipImage> &retiredChips() const { return m_retired; }
     qint64 worstLatenessNs() const;
+    qint64 totalLatenessNs() const { return m_in->totalLatenessNs() + m_out->totalLatenessNs(); }
 
 signals:
     void commandReceived(const ChipPeer::CommandRecord &record);
