@@ -45,7 +45,7 @@ namespace {
 
 const char *const kModel = "QMK25C843RD";
 constexpr int kImageSize = 0x10000;
-constexpr int kSwitchDelayMs = 3;
+constexpr int kSwitchDelayMs = 10;
 
 double cpuMs()
 {
@@ -63,7 +63,8 @@ ChipConfig chipConfig()
     cfg.statusLength = 0; // the full status frame (L >= 25)
     // Answers at once: the chip's own working times are zero, but for a short switch of its baud
     // after the tool's pause (counted in the baseline): at zero the answer and the tool's own
-    // switch race, and an answer a moment early reaches the tool at the old baud as noise.
+    // switch race, and an answer a moment early reaches the tool at the old baud as noise (a
+    // tool's timer a few milliseconds late on a busy machine was enough at 3 ms).
     cfg.eraseDelayMs = 0;
     cfg.flashDelayMs = 0;
     cfg.switchDelayMs = kSwitchDelayMs;
@@ -146,6 +147,16 @@ std::string readLine(FILE *in)
     std::string s;
     for (int c; (c = std::fgetc(in)) != EOF && c != '\n';)
         s += char(c);
+    return s;
+}
+
+std::string loadAverage()
+{
+    FILE *in = std::fopen("/proc/loadavg", "r");
+    if (!in)
+        return "?";
+    std::string s = readLine(in);
+    std::fclose(in);
     return s;
 }
 
@@ -235,7 +246,7 @@ int main(int argc, char **argv)
 
     // The chip's records.
     double commandsMs = 0, answersMs = 0, overlapMs = 0, latenessMs = 0, chipDelayMs = 0;
-    int commands = 0, answers = 0;
+    int commands = 0, answers = 0, baudRequests = 0;
     bool optionWritten = false;
     for (std::string line; !(line = readLine(fromChip)).empty() && line != ".";) {
         int a = 0, b = 0, d = 0;
@@ -247,6 +258,7 @@ int main(int argc, char **argv)
             // Waits that run while their frame is on the wire: the longer counts, not both.
             double wait = 0;
             if (a == 0x8F || a == 0x8E) {
+                ++baudRequests;
                 wait = 20;
                 chipDelayMs += kSwitchDelayMs;
             }
@@ -276,6 +288,9 @@ int main(int argc, char **argv)
     std::printf("measured %.0f ms, baseline %.0f ms, ratio %.3f (goal <= 1.05); tool CPU %.0f ms = %.2f %% of one core "
                 "(goal < 2 %%)\n",
                 measuredMs, baselineMs, measuredMs / baselineMs, cpu, 100.0 * cpu / measuredMs);
+    if (baudRequests > 2)
+        std::printf("(the baud round was tried again: %d test and commit frames; a loaded machine?)\n", baudRequests);
+    std::printf("load average at the end: %s\n", loadAverage().c_str());
     std::fflush(stdout);
     Dialogs::resetHandlers();
     return 0;
