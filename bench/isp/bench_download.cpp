@@ -45,7 +45,7 @@ namespace {
 
 const char *const kModel = "QMK25C843RD";
 constexpr int kImageSize = 0x10000;
-constexpr int kSwitchDelayMs = 10;
+constexpr int kSwitchDelayMs = 3;
 
 double cpuMs()
 {
@@ -63,11 +63,13 @@ ChipConfig chipConfig()
     cfg.statusLength = 0; // the full status frame (L >= 25)
     // Answers at once: the chip's own working times are zero, but for a short switch of its baud
     // after the tool's pause (counted in the baseline): at zero the answer and the tool's own
-    // switch race, and an answer a moment early reaches the tool at the old baud as noise (a
-    // tool's timer a few milliseconds late on a busy machine was enough at 3 ms).
+    // switch race, and an answer a moment early reaches the tool at the old baud as noise.
     cfg.eraseDelayMs = 0;
     cfg.flashDelayMs = 0;
     cfg.switchDelayMs = kSwitchDelayMs;
+    // A tool's pause that ends late (a loaded machine) shows in the measured time, instead of an
+    // answer lost at the old baud and a baud round tried again a second later.
+    cfg.awaitToolSwitch = true;
     return cfg;
 }
 

@@ -36,6 +36,8 @@
 //                     waits for the tool's post-send pause plus switchDelayMs, answers there
 //                     (testCode / commitCode, both 0x84 by default, no data); after a test it
 //                     goes back to its old baud once the answer is out, after a commit it stays.
+//                     With awaitToolSwitch the answer also waits (at most 150 ms) until the
+//                     tool's port runs at the new baud, so a late pause costs time, not a retry.
 //   0x84 erase        the frame must have the length the series and version call for (long for
 //                     series G or version 5.7 on) and, outside series D..H, six 0x33 bytes;
 //                     otherwise it is recorded as malformed and not answered. Erases 0..apEnd
