@@ -35,13 +35,15 @@ void BytePacer::write(const QByteArray &bytes, std::function<void()> done)
     }
     const qint64 step = byteTimeNs(m_baud, m_parity);
     qint64 deadline = std::max(m_lastDeadline, m_clock.nsecsElapsed());
+    const qint64 end = deadline + step * bytes.size();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         deadline += step;
-        m_queue.push_back({deadline, bytes[i], true, {}});
+        m_queue.push_back({m_whole ? end : deadline, bytes[i], true, false, {}});
     }
     if (bytes.isEmpty())
-        m_queue.push_back({deadline, 0, false, {}});
+        m_queue.push_back({deadline, 0, false, false, {}});
     m_queue.back().done = std::move(done);
+    m_queue.back().last = true;
     m_lastDeadline = deadline;
     arm();
 }
@@ -80,6 +82,8 @@ void BytePacer::release()
             m_worstLateness = std::max(m_worstLateness, now - item.deadline);
             out.append(item.byte);
         }
+        if (item.last)
+            m_totalLateness += now - item.deadline;
         if (item.done) {
             // A write ends here: its bytes go out before its callback, which may change the line
             // for the bytes after it.

@@ -48,12 +48,20 @@ public:
     // on, over the pacer's life; and that of the bytes handed on since the last reset.
     qint64 worstLatenessNs() const { return m_worstLateness; }
     void resetLateness() { m_worstLateness = 0; }
+    // Over the pacer's life: how late the last byte of each write was handed on, summed (the
+    // delay the pacer itself added to whatever waits for a whole write).
+    qint64 totalLatenessNs() const { return m_totalLateness; }
+
+    // Hands each write on in one piece when its last byte's deadline comes (a far side that
+    // writes a whole answer at once), instead of byte by byte.
+    void setWholeWrites(bool whole) { m_whole = whole; }
 
 private:
     struct Item {
         qint64 deadline; // ns on m_clock
         char byte;
         bool carriesByte;           // false: a marker that only ends an empty write
+        bool last = false;          // the last item of a write
         std::function<void()> done; // set on the last item of a write
     };
     void release();
@@ -67,4 +75,6 @@ private:
     std::deque<Item> m_queue;
     QTimer m_timer;
     qint64 m_worstLateness = 0;
+    qint64 m_totalLateness = 0;
+    bool m_whole = false;
 };

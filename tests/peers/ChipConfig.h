@@ -51,6 +51,8 @@ struct ChipConfig {
     int eraseDelayMs = 20;   // erasing, before the erase answer
     int flashDelayMs = 0;    // writing one block, before its answer
     int switchDelayMs = 30;  // after the tool's post-send pause, before the answer at the new baud
+    bool awaitToolSwitch = false; // over a terminal: answer a baud change only once the tool's port
+                                  // runs at the new baud (at most 150 ms later), as after a stall
     double baudTolerancePercent = 4.5;
     quint8 erasedValue = 0xFF;
     quint8 priorFill = 0xFF; // memory of a fresh chip before any erase

@@ -287,7 +287,7 @@ void ChipPeer::baudChange(const QByteArray &command, bool commit, qint64 startNs
         // The chip's timer and the tool's pause run on one event loop: when a stall made this
         // timer late, the tool's pause ran out in the same turn and its port switches next. Give
         // it that turn (at most kStallGraceMs); on time, the chip answers whatever the tool does.
-        if (m_clock.nsecsElapsed() - due > kStallNs)
+        if (m_config.awaitToolSwitch || m_clock.nsecsElapsed() - due > kStallNs)
             whenToolAt(newBaud, m_clock.nsecsElapsed() + kStallGraceMs * 1'000'000LL, reply);
         else
             reply();

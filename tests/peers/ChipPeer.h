@@ -36,6 +36,8 @@
 //                     waits for the tool's post-send pause plus switchDelayMs, answers there
 //                     (testCode / commitCode, both 0x84 by default, no data); after a test it
 //                     goes back to its old baud once the answer is out, after a commit it stays.
+//                     With awaitToolSwitch the answer also waits (at most 150 ms) until the
+//                     tool's port runs at the new baud, so a late pause costs time, not a retry.
 //   0x84 erase        the frame must have the length the series and version call for (long for
 //                     series G or version 5.7 on) and, outside series D..H, six 0x33 bytes;
 //                     otherwise it is recorded as malformed and not answered. Erases 0..apEnd
@@ -60,7 +62,9 @@
 // while the tool's baud, parity or data bits differ. Over a pseudo-terminal the chip compares
 // the terminal's baud with its own (a terminal keeps no parity) and garbles both ways itself.
 // setPaced(true) paces every byte both ways at the line's bit time (10 bits, 11 with parity)
-// through BytePacer; worstLatenessNs() tells how late the pacers ran.
+// through BytePacer; worstLatenessNs() tells how late the pacers ran, totalLatenessNs() what their
+// lateness added up to (each write's last byte). setAnswersInOnePiece(true): a paced answer goes
+// out whole when its last byte would have crossed the line.
 //
 // MISBEHAVIOUR  addFault({.kind = ChipPeer::Fault::Silent, .command = 0x00, .occurrence = 3}):
 // from the occurrence-th intact command with that code (1-based, counted over the peer's life;
@@ -167,6 +171,7 @@ public:
     const ChipConfig &config() const { return m_config; }
 
     void setPaced(bool paced);
+    void setAnswersInOnePiece(bool whole) { m_out->setWholeWrites(whole); }
     void setFreshChipAfterClose(bool on) { m_freshAfterClose = on; }
     void addFault(const Fault &fault) { m_faults.push_back({fault, 0}); }
     void clearFaults() { m_faults.clear(); }
@@ -189,6 +194,7 @@ public:
     const std::vector<BaudRequest> &baudRequests() const { return m_baudRequests; }
     const std::vector<ChipImage> &retiredChips() const { return m_retired; }
     qint64 worstLatenessNs() const;
+    qint64 totalLatenessNs() const { return m_in->totalLatenessNs() + m_out->totalLatenessNs(); }
 
 signals:
     void commandReceived(const ChipPeer::CommandRecord &record);

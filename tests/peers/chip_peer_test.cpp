@@ -577,3 +577,27 @@ TEST(BytePacer, HandsBytesOnAtTheirBitTimes)
         EXPECT_GE(pacer.worstLatenessNs(), 0);
     }
 }
+
+// Whole writes (an answer written at once): each write arrives in one piece, not before its
+// last byte would have crossed the line, and a second one queues behind the first.
+TEST(BytePacer, HandsAWholeWriteOnAtItsLastByte)
+{
+    const qint64 byteNs = BytePacer::byteTimeNs(9600, false);
+    QElapsedTimer clock;
+    std::vector<std::pair<qint64, qsizetype>> pieces; // time, size
+    BytePacer pacer([&](const QByteArray &b) { pieces.emplace_back(clock.nsecsElapsed(), b.size()); });
+    pacer.setLine(9600, false);
+    pacer.setWholeWrites(true);
+    int done = 0;
+    clock.start();
+    pacer.write(QByteArray(8, 'a'), [&] { ++done; });
+    pacer.write(QByteArray(4, 'b'), [&] { ++done; });
+    ASSERT_TRUE(testenv::waitUntil([&] { return done == 2; }, 1000));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].second, 8);
+    EXPECT_GE(pieces[0].first, 8 * byteNs);
+    EXPECT_EQ(pieces[1].second, 4);
+    EXPECT_GE(pieces[1].first, 12 * byteNs);
+    // The lateness of both writes' last bytes, summed: at least the worst of them.
+    EXPECT_GE(pacer.totalLatenessNs(), pacer.worstLatenessNs());
+}
