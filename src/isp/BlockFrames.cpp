@@ -2,6 +2,8 @@
 
 #include "link/Checksums.h"
 
+#include <algorithm>
+
 namespace BlockFrames {
 namespace {
 
@@ -98,6 +100,11 @@ bool demo_answer_ok(QByteArrayView answer, vb::Long dataSum)
     if (answer.size() < 7)
         return false;
     return static_cast<quint8>(answer[5]) * 256 + static_cast<quint8>(answer[6]) == dataSum;
+}
+
+int demo_answer_size(int dataBytes)
+{
+    return 8 + std::max(0, dataBytes);
 }
 
 QByteArray demo_command_frame(quint8 command)

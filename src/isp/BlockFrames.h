@@ -44,4 +44,8 @@ bool demo_answer_ok(QByteArrayView answer, vb::Long dataSum);
 // The 8-byte command frame of the ISP-demo program: 5A A5 00 08, command, sum (high, low), 16.
 QByteArray demo_command_frame(quint8 command);
 
+// The whole answer of the ISP-demo program with `dataBytes` after its code (5A A5, length (2),
+// code, data, sum (2), 16): 2 for a block's sum and the short commands, 4 for read-info.
+int demo_answer_size(int dataBytes);
+
 } // namespace BlockFrames

@@ -142,6 +142,22 @@ bool IspEngine::waitOn(WindowTimer *timer, int ms, const std::function<bool()> &
     return f.sub.link->waitOnTimer(timer, done);
 }
 
+bool IspEngine::waitForAnswer(WindowTimer *timer, int ms, qsizetype frameBytes, int answerData)
+{
+    const int wait = f.sub.link->reply_wait_ms(ms, static_cast<int>(frameBytes), answerBytes(answerData));
+    return waitOn(timer, wait, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+}
+
+int IspEngine::answerBytes(int answerData) const
+{
+    return CommandFrame::replySize(answerData, sum16() ? CommandFrame::Check::Sum16 : CommandFrame::Check::Sum8);
+}
+
+int IspEngine::genericFrameBytes() const
+{
+    return CommandFrame::genericSize(CommandFrame::genericCheck(f.link.CRC_Frame_Mode, sum16()));
+}
+
 void IspEngine::sendFrame(const QByteArray &frame)
 {
     port.Output(frame);
@@ -200,7 +216,7 @@ void IspEngine::send_connect_command()
     if (stopRequested())
         return;
     f.sub.link->send_command_frame(Commands::Cmd_Connect, 200, 0);
-    waitOn(f.c.Timer7, 200, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+    waitForAnswer(f.c.Timer7, 200, genericFrameBytes(), 0);
 }
 
 void IspEngine::request_chip_info(vb::Integer)
@@ -212,17 +228,18 @@ void IspEngine::request_chip_info(vb::Integer)
         if (stopped())
             break;
         if (attempt > 0) {
-            port.clearInBuffer();
-            port.clearOutBuffer();
+            // A retry starts with an empty receiver: nothing of a garbled answer is kept.
+            flushPort();
             f.sub.link->delay_ms(50);
         }
         f.link.Receive_Enabled = vb::True;
         f.sub.link->delay_ms(5);
         if (stopped())
             break;
-        sendFrame(IspCommand::build(Commands::Cmd_Read_Info, {}, sum16(), f.isp.Frame_Sum));
+        const QByteArray frame = IspCommand::build(Commands::Cmd_Read_Info, {}, sum16(), f.isp.Frame_Sum);
+        sendFrame(frame);
         f.sub.link->delay_ms(3);
-        waitOn(f.c.Timer7, 900, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+        waitForAnswer(f.c.Timer7, 900, frame.size(), kReadInfoData);
         if (f.link.Reply_OK)
             break;
     }

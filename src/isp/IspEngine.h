@@ -118,6 +118,17 @@ private:
     void pumpOnce();
     // Timer7 (or another one-shot) armed afresh for ms, then waited on until it ends or `done`.
     bool waitOn(WindowTimer *timer, int ms, const std::function<bool()> &done);
+    // Waits on `timer` until Reply_OK or Stop_Download for the answer (`answerData` data bytes) to
+    // a frame of `frameBytes` just sent: `ms` as the step gives it, never shorter than both take
+    // on the wire at the port's running baud and line format.
+    bool waitForAnswer(WindowTimer *timer, int ms, qsizetype frameBytes, int answerData);
+    // The whole answer frame of `answerData` data bytes with the selected model's check.
+    int answerBytes(int answerData) const;
+    // The generic frame's size with the check it carries now.
+    int genericFrameBytes() const;
+    // The data of a read-info answer (and of the G/H command set's status and option answers):
+    // bytes 4 to 18 of the frame.
+    static constexpr int kReadInfoData = 15;
     void sendFrame(const QByteArray &frame);
 
     // Option bytes through the option subsystem.

@@ -65,7 +65,7 @@ void IspEngine::erase_application()
         QByteArray frame;
         build_erase_frame(frame);
         port.Output(frame);
-        if (!f.sub.link->wait_for_reply(10000))
+        if (!f.sub.link->wait_for_reply(10000, static_cast<int>(frame.size()), answerBytes(0)))
             return;
         if (lastReplyCode() != 0x00) {
             f.link.Reply_OK = vb::False;
@@ -82,13 +82,17 @@ void IspEngine::erase_application()
             f.link.Reply_OK = vb::False;
             break;
         }
+        // A retry starts with an empty receiver: a frame the last answer began (a lost length
+        // byte makes it long) would swallow this try's answer.
+        if (attempt > 0)
+            flushPort();
         f.link.Receive_Enabled = vb::True;
         f.sub.link->delay_ms(5);
         QByteArray frame;
         build_erase_frame(frame);
         sendFrame(frame);
         f.sub.link->delay_ms(3);
-        waitOn(f.c.Timer7, 5000, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+        waitForAnswer(f.c.Timer7, 5000, frame.size(), 0);
         if (f.link.Reply_OK) {
             reportTime();
             break;

@@ -132,7 +132,7 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
     if (sel.Protocol_GH) {
         if (stopRequested())
             return stopExit();
-        f.sub.link->send_command_frame(Commands::Cmd_Read_Info, 300, 0);
+        f.sub.link->send_command_frame(Commands::Cmd_Read_Info, 300, 0, kReadInfoData);
         f.sub.link->waitForCommandReply();
         if (!f.link.Reply_OK) {
             handshakeFailed(2, false);
@@ -174,6 +174,8 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
         f.sub.link->delay_ms(50);
         if (stopped())
             break;
+        if (attempt > 0)
+            flushPort(); // a retry starts with an empty receiver
         committed = set_new_baud(QString::number(BAUD), f.isp.Baud_Reload_High, f.isp.Baud_Reload_Low) != vb::False;
     }
     if (f.isp.Stop_Download)
@@ -331,8 +333,9 @@ vb::Integer IspEngine::test_new_baud(const QString &new_baud, int newBaud_H, int
     f.link.Reply_OK = vb::False;
     if (stopped())
         return vb::False;
-    sendFrame(BaudRate::test_baud_frame(newBaud_H, newBaud_L, sel.Family, f.link.Start_Baud, f.link.MCU_Clock,
-                                        f.isp.Double_Speed != vb::False, sum16(), f.isp.Frame_Sum));
+    const QByteArray frame = BaudRate::test_baud_frame(newBaud_H, newBaud_L, sel.Family, f.link.Start_Baud, f.link.MCU_Clock,
+                                                       f.isp.Double_Speed != vb::False, sum16(), f.isp.Frame_Sum);
+    sendFrame(frame);
     f.sub.link->delay_ms(static_cast<vb::Integer>(BaudRate::post_send_pause_ms(sel.Family, f.link.Start_Baud, true)));
     const bool switches = !LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud);
     bool switched = true;
@@ -344,7 +347,7 @@ vb::Integer IspEngine::test_new_baud(const QString &new_baud, int newBaud_H, int
         switched = f.sub.link->setMSCommSettings(vb::Trim(new_baud)) == SerialControl::OpenError::None && openPort();
     }
     if (switched)
-        waitOn(f.c.Timer7, 950, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+        waitForAnswer(f.c.Timer7, 950, frame.size(), 0);
     if (switches) {
         port.setPortOpen(false);
         port.setSettings(oldSettings);
@@ -360,8 +363,9 @@ vb::Integer IspEngine::set_new_baud(const QString &new_baud, int newBaud_H, int 
     f.link.Reply_OK = vb::False;
     if (stopped())
         return vb::False;
-    sendFrame(BaudRate::set_baud_frame(newBaud_H, newBaud_L, sel.Family, f.link.Start_Baud, f.link.MCU_Clock, sum16(),
-                                       f.isp.Frame_Sum));
+    const QByteArray frame = BaudRate::set_baud_frame(newBaud_H, newBaud_L, sel.Family, f.link.Start_Baud, f.link.MCU_Clock,
+                                                      sum16(), f.isp.Frame_Sum);
+    sendFrame(frame);
     f.sub.link->delay_ms(static_cast<vb::Integer>(BaudRate::post_send_pause_ms(sel.Family, f.link.Start_Baud, false)));
     if (!LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud)) {
         port.setPortOpen(false);
@@ -369,7 +373,7 @@ vb::Integer IspEngine::set_new_baud(const QString &new_baud, int newBaud_H, int 
         f.sub.link->setMSCommSettings(vb::Trim(new_baud));
         openPort();
     }
-    waitOn(f.c.Timer8, 800, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+    waitForAnswer(f.c.Timer8, 800, frame.size(), 0);
     return vb::fromBool(f.link.Reply_OK != vb::False);
 }
 

@@ -4,6 +4,7 @@
 
 #include "isp/BlockFrames.h"
 #include "isp/IspEngine.h"
+#include "link/CommandFrame.h"
 #include "link/Link.h"
 #include "link/ReceiveBuffer.h"
 #include "platform/SerialControl.h"
@@ -110,21 +111,15 @@ void IspEngine::send_offline_block(const QByteArray &image, vb::Long address, vb
         return;
     flushPort();
     vb::Long dataSum = 0;
-    port.Output(BlockFrames::build_block_frame(address, count,
-                                               repeat ? BlockFrames::Cmd_Write_Block : BlockFrames::Cmd_Write_Block_Small,
-                                               image, BlockFrames::BlockCheck::Crc16, dataSum));
-    f.link.Reply_Timed_Out = vb::False;
-    f.link.Reply_Failed = vb::False;
-    f.link.Reply_OK = vb::False;
-    if (f.c.Timer1) {
+    const QByteArray frame = BlockFrames::build_block_frame(
+        address, count, repeat ? BlockFrames::Cmd_Write_Block : BlockFrames::Cmd_Write_Block_Small, image,
+        BlockFrames::BlockCheck::Crc16, dataSum);
+    port.Output(frame);
+    if (f.c.Timer1)
         f.c.Timer1->setEnabled(false);
-        f.c.Timer1->setInterval(f.isp.Reply_Timeout);
-        f.c.Timer1->setEnabled(true);
-    }
-    if (f.c.Timer2) {
-        f.c.Timer2->setInterval(f.link.Timer2_Timeout);
-        f.c.Timer2->setEnabled(false);
-    }
+    // The board acknowledges a block with its code alone.
+    f.sub.link->arm_command_reply(f.isp.Reply_Timeout, static_cast<int>(frame.size()),
+                                  CommandFrame::replySize(0, CommandFrame::Check::Crc16));
     f.sub.link->waitForCommandReply();
     if (f.link.Reply_OK) {
         vb::Integer received = 0;

@@ -81,6 +81,8 @@ bool IspEngine::sendOptionFrameAndWait(int waitMs)
         f.link.Reply_OK = vb::False;
         return false;
     }
+    // Every try starts with an empty receiver: a garbled answer to the last one cannot swallow this one's.
+    flushPort();
     f.link.Receive_Enabled = vb::True;
     f.sub.link->delay_ms(5);
     OptionWrite::FrameInputs in;
@@ -96,9 +98,12 @@ bool IspEngine::sendOptionFrameAndWait(int waitMs)
         in.reloadHigh = second ? f.isp.Baud_Reload_High_2 : f.isp.Baud_Reload_High;
         in.reloadLow = second ? f.isp.Baud_Reload_Low_2 : f.isp.Baud_Reload_Low;
     }
-    sendFrame(OptionWrite::option_write_frame(OptionWrite::composed_bytes(f.options.Option_Bytes), in, f.isp.Frame_Sum));
+    const QByteArray frame = OptionWrite::option_write_frame(OptionWrite::composed_bytes(f.options.Option_Bytes), in, f.isp.Frame_Sum);
+    sendFrame(frame);
     f.sub.link->delay_ms(3);
-    waitOn(f.c.Timer7, waitMs, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+    // The G/H command set answers families 3 to 6 with their option bytes read back.
+    const bool readBack = f.devices.Selected_MCU.Protocol_GH && in.family >= 3 && in.family <= 6;
+    waitForAnswer(f.c.Timer7, waitMs, frame.size(), readBack ? kReadInfoData : 0);
     return true;
 }
 
@@ -106,8 +111,6 @@ void IspEngine::writeOptionsFamily0()
 {
     reopenPort();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!stopped())
-            flushPort();
         if (!sendOptionFrameAndWait(50) || f.link.Reply_OK)
             break;
     }
@@ -175,8 +178,6 @@ void IspEngine::writeOptionsFamilies3to7()
         busy.start();
         int attempt = 0;
         while (attempt < 2) {
-            if (!stopped())
-                flushPort();
             if (!sendOptionFrameAndWait(500))
                 break;
             if (!f.link.Reply_OK) {

@@ -185,7 +185,8 @@ void IspEngine::send_block(vb::Long address, vb::Integer count, bool repeat, con
             port.Output(frame);
             if (f.c.Timer7)
                 f.c.Timer7->setEnabled(false);
-            f.sub.link->arm_reply_timer();
+            // The chip answers a block with the low byte of its sum.
+            f.sub.link->arm_reply_timer(static_cast<int>(frame.size()), answerBytes(1));
             f.sub.link->waitOnTimer(f.c.Timer7, [this] { return f.isp.Stop_Download || f.link.Reply_OK; });
             if (f.link.Reply_OK) {
                 f.link.Reply_Bytes = f.sub.link->get_received_frame(received);
@@ -207,7 +208,7 @@ void IspEngine::send_block(vb::Long address, vb::Integer count, bool repeat, con
         if (f.c.Timer7)
             f.c.Timer7->setEnabled(false);
         f.sub.link->flush_port();
-        f.sub.link->arm_reply_timer();
+        f.sub.link->arm_reply_timer(static_cast<int>(frame.size()), BlockFrames::demo_answer_size(2));
         f.sub.link->waitOnTimer(f.c.Timer7, [this] { return f.targets.Demo_Stop || f.link.Demo_Frame_OK; });
         if (f.link.Demo_Frame_OK) {
             f.link.Reply_OK = vb::True;

@@ -1,5 +1,7 @@
 #include "link/CommandFrame.h"
 
+#include <algorithm>
+
 #include "link/Checksums.h"
 
 namespace CommandFrame {
@@ -7,6 +9,16 @@ namespace CommandFrame {
 int checkSize(Check check)
 {
     return check == Check::Sum8 ? 1 : 2;
+}
+
+int replySize(int dataBytes, Check check)
+{
+    return 7 + std::max(0, dataBytes) + checkSize(check);
+}
+
+int genericSize(Check check)
+{
+    return 11 + checkSize(check);
 }
 
 Check genericCheck(bool crcFrameMode, bool sum16)

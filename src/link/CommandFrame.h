@@ -18,6 +18,9 @@ enum class Check {
 // The bytes a check takes in a frame: 1 for the 8-bit sum, 2 for the 16-bit sum and the CRC.
 int checkSize(Check check);
 
+// The bytes of a whole reply frame (46 B9 68, length (2), code, `dataBytes` data, check, 16).
+int replySize(int dataBytes, Check check);
+
 // The check of a generic frame: the CRC while frames carry it, else the 16-bit sum when the
 // selected model uses it, else the 8-bit sum.
 Check genericCheck(bool crcFrameMode, bool sum16);
@@ -31,6 +34,7 @@ QByteArray build(quint8 command, QByteArrayView parameters, Check check);
 // The generic frame of the short commands: parameters family, parameter, 36, 01 (12 bytes with
 // the 8-bit sum, 13 with the 16-bit sum or the CRC).
 QByteArray buildGeneric(quint8 command, quint8 family, quint8 parameter, Check check);
+int genericSize(Check check);
 
 // Four FE bytes before a parameterless frame (the close-session and preamble commands).
 QByteArray buildPrefixed(quint8 command, bool sum16);

@@ -65,7 +65,13 @@ public:
     QByteArray get_received_frame(vb::Integer &count) const;
 
     // ---- Command frames ----
-    void send_command_frame(vb::Integer command, vb::Integer timeout, vb::Integer parameter);
+    // The generic frame; its reply time-out covers the frame and an answer of `answerData` data
+    // bytes on the wire (reply_wait_ms).
+    void send_command_frame(vb::Integer command, vb::Integer timeout, vb::Integer parameter, int answerData = 0);
+    // Clears the reply flags and arms the command reply's time-out: Timer1 at `timeout` stretched
+    // by the wire time of the frame (`frameBytes`) and its answer (`answerBytes`), Timer2 set to
+    // Timer2_Timeout and left off. waitForCommandReply waits on them.
+    void arm_command_reply(int timeout, int frameBytes, int answerBytes);
     // The wait that follows send_command_frame: until Reply_Timed_Out, Reply_Failed, Reply_OK or
     // Stop_Download.
     void waitForCommandReply();
@@ -74,8 +80,16 @@ public:
 
     // ---- Waits, delays and timing ----
     void delay_ms(vb::Integer ms);
-    bool wait_for_reply(vb::Integer timeout);
-    void arm_reply_timer();
+    // Flushes, then waits for a reply up to `timeout` stretched by the wire time of the frame just
+    // sent (`frameBytes`) and its answer (`answerBytes`).
+    bool wait_for_reply(vb::Integer timeout, int frameBytes = 0, int answerBytes = 0);
+    // Timer7 for one programming block: the interval of the chip's clock and the baud, stretched
+    // by the wire time of the block frame and its answer.
+    void arm_reply_timer(int frameBytes = 0, int answerBytes = 0);
+    // A reply time-out of `ms` as a procedure gives it, never shorter than the frame sent
+    // (`frameBytes`) and the answer awaited (`answerBytes`, whole frames) take on the wire at the
+    // port's running baud and line format. Every wait for an answer takes its time-out from here.
+    int reply_wait_ms(int ms, int frameBytes, int answerBytes) const;
     // The waits on a one-shot timer the caller has just armed (Timer7, Timer8, Timer10): until
     // the timer's interval has passed since the wait began, or `endEarly` holds. Returns
     // endEarly() at the end. The wait keeps its own deadline: a nested wait that re-arms the

@@ -2,6 +2,8 @@
 
 #include "app/vb.h"
 
+#include <algorithm>
+
 namespace LinkTiming {
 
 QString settingsText(const QString &baud, bool parityOn, bool parityEven)
@@ -16,6 +18,26 @@ int baudOf(const QString &settings)
     const qsizetype comma = settings.indexOf(u',');
     const QString number = comma < 0 ? settings : settings.left(comma);
     return vb::CLng(vb::Val(number)).value_or(0);
+}
+
+int bitsPerByte(const QString &settings)
+{
+    const QString parity = settings.section(u',', 1, 1).trimmed().toLower();
+    return parity.isEmpty() || parity == u"n" ? 10 : 11;
+}
+
+int wireMs(const QString &settings, int bytes)
+{
+    const int baud = baudOf(settings);
+    if (baud <= 0 || bytes <= 0)
+        return 0;
+    const qint64 bits = qint64(bytes) * bitsPerByte(settings) * 1000;
+    return static_cast<int>((bits + baud - 1) / baud);
+}
+
+int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes)
+{
+    return ms + wireMs(settings, std::max(0, frameBytes) + std::max(0, answerBytes));
 }
 
 int receivePauseMs(const QString &settings)

@@ -11,6 +11,18 @@ QString settingsText(const QString &baud, bool parityOn, bool parityEven);
 // The baud at the start of a settings text (the number before the first comma), rounded.
 int baudOf(const QString &settings);
 
+// Bits one byte takes on the line of a settings text: start, 8 data and stop bits, and the
+// parity bit when the text names one (",e," or ",o,").
+int bitsPerByte(const QString &settings);
+
+// The time `bytes` take on the wire at the settings' baud, in whole milliseconds rounded up
+// (0 for a text without a baud).
+int wireMs(const QString &settings, int bytes);
+
+// A reply time-out as a procedure gives it (`ms`), stretched by the time the frame sent and the
+// answer awaited take on the wire: it never ends before both could have crossed the line.
+int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes);
+
 // The pause before a receive event reads: 30 ms below 4800 baud, else none.
 int receivePauseMs(const QString &settings);
 

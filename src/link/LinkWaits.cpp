@@ -27,24 +27,30 @@ quint8 byteOf(int v)
 
 } // namespace
 
-void Link::send_command_frame(vb::Integer command, vb::Integer timeout, vb::Integer parameter)
+void Link::send_command_frame(vb::Integer command, vb::Integer timeout, vb::Integer parameter, int answerData)
 {
     flush_port();
+    const int family = f.devices.Selected_MCU.Family;
+    const auto check = CommandFrame::genericCheck(f.link.CRC_Frame_Mode, selectedSum16());
+    const QByteArray frame = CommandFrame::buildGeneric(byteOf(command), byteOf(family), byteOf(parameter), check);
+    // The time-out starts now, before the frame goes out.
+    arm_command_reply(timeout, static_cast<int>(frame.size()), CommandFrame::replySize(answerData, check));
+    port.Output(frame);
+}
+
+void Link::arm_command_reply(int timeout, int frameBytes, int answerBytes)
+{
     f.link.Reply_Timed_Out = vb::False;
     f.link.Reply_Failed = vb::False;
     f.link.Reply_OK = vb::False;
-    // The time-out starts now, before the frame is built.
     if (f.c.Timer1) {
-        f.c.Timer1->setInterval(timeout);
+        f.c.Timer1->setInterval(reply_wait_ms(timeout, frameBytes, answerBytes));
         f.c.Timer1->setEnabled(true);
     }
     if (f.c.Timer2) {
         f.c.Timer2->setInterval(f.link.Timer2_Timeout);
         f.c.Timer2->setEnabled(false);
     }
-    const int family = f.devices.Selected_MCU.Family;
-    const auto check = CommandFrame::genericCheck(f.link.CRC_Frame_Mode, selectedSum16());
-    port.Output(CommandFrame::buildGeneric(byteOf(command), byteOf(family), byteOf(parameter), check));
 }
 
 void Link::waitForCommandReply()
@@ -62,7 +68,9 @@ void Link::send_command_82_and_wait()
 {
     if (m_seams.send_preamble_command)
         m_seams.send_preamble_command(Commands::Cmd_Close_Session);
-    arm(f.c.Timer7, 100);
+    // Long enough for the frame to leave before the caller closes the port.
+    const int frameBytes = static_cast<int>(CommandFrame::buildPrefixed(Commands::Cmd_Close_Session, selectedSum16()).size());
+    arm(f.c.Timer7, reply_wait_ms(100, frameBytes, CommandFrame::replySize(0, CommandFrame::genericCheck(false, selectedSum16()))));
     // Stop does not end this wait; the answer is not examined.
     waitOnTimer(f.c.Timer7, [this] { return f.link.Reply_OK != vb::False; });
 }
@@ -101,22 +109,29 @@ void Link::delay_ms(vb::Integer ms)
     EventWait::sleep(f.app, ms);
 }
 
-bool Link::wait_for_reply(vb::Integer timeout)
+bool Link::wait_for_reply(vb::Integer timeout, int frameBytes, int answerBytes)
 {
     flush_port();
-    arm(f.c.Timer7, timeout);
+    const int ms = timeout > 0 ? reply_wait_ms(timeout, frameBytes, answerBytes) : timeout;
+    arm(f.c.Timer7, ms);
     EventWait::until(
-        f.app, [this] { return f.isp.Stop_Download || f.link.Reply_OK; }, QDeadlineTimer(std::max<int>(timeout, 0), Qt::PreciseTimer));
+        f.app, [this] { return f.isp.Stop_Download || f.link.Reply_OK; }, QDeadlineTimer(std::max<int>(ms, 0), Qt::PreciseTimer));
     return f.link.Reply_OK != vb::False;
 }
 
-void Link::arm_reply_timer()
+void Link::arm_reply_timer(int frameBytes, int answerBytes)
 {
     if (!f.c.Timer7)
         return;
     f.c.Timer7->setEnabled(false);
-    f.c.Timer7->setInterval(LinkTiming::replyTimeoutMs(f.link.MCU_Clock, LinkTiming::baudOf(port.Settings())));
+    f.c.Timer7->setInterval(
+        reply_wait_ms(LinkTiming::replyTimeoutMs(f.link.MCU_Clock, LinkTiming::baudOf(port.Settings())), frameBytes, answerBytes));
     f.c.Timer7->setEnabled(true);
+}
+
+int Link::reply_wait_ms(int ms, int frameBytes, int answerBytes) const
+{
+    return LinkTiming::replyWaitMs(ms, port.Settings(), frameBytes, answerBytes);
 }
 
 bool Link::waitOnTimer(WindowTimer *timer, const std::function<bool()> &endEarly)

@@ -7,6 +7,7 @@
 #include "app/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
+#include "link/CommandFrame.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
 #include "platform/TextBox.h"
@@ -80,14 +81,10 @@ void Targets::Read24C512_Click()
             f.sub.link->flush_port();
             f.isp.Stop_Download = vb::False;
             port.Output(request);
-            f.link.Reply_Timed_Out = vb::False;
-            f.link.Reply_Failed = vb::False;
-            f.link.Reply_OK = vb::False;
             f.c.Timer1->setEnabled(false);
-            f.c.Timer1->setInterval(600);
-            f.c.Timer1->setEnabled(true);
-            f.c.Timer2->setInterval(f.link.Timer2_Timeout);
-            f.c.Timer2->setEnabled(false);
+            // The answer carries the block's address and its 128 bytes.
+            f.sub.link->arm_command_reply(600, static_cast<int>(request.size()),
+                                          CommandFrame::replySize(130, CommandFrame::Check::Crc16));
             f.sub.link->waitForCommandReply();
             if (f.isp.Stop_Download)
                 break;

@@ -7,6 +7,7 @@
 #include "app/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
+#include "isp/BlockFrames.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
@@ -185,7 +186,9 @@ void Targets::sendDemoCommandAndWait(int command, int intervalMs)
     f.sub.isp->send_demo_command(vb::Integer(command));
     WindowTimer *t = f.c.Timer7;
     t->setEnabled(false);
-    t->setInterval(intervalMs);
+    // Read-info answers with four data bytes, the other commands with two.
+    const int answer = BlockFrames::demo_answer_size(command == 0xB5 ? 4 : 2);
+    t->setInterval(f.sub.link->reply_wait_ms(intervalMs, static_cast<int>(BlockFrames::demo_command_frame(0).size()), answer));
     t->setEnabled(true);
     f.sub.link->waitOnTimer(t, [this] { return f.link.Demo_Frame_OK || f.targets.Demo_Stop; });
 }

@@ -186,11 +186,11 @@ void Targets::com_TJXZ_help_Click()
 
 // ---- Board commands --------------------------------------------------------------------------
 
-bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte)
+bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte, int answerData)
 {
     if (stopRequested() || f.isp.Stop_Download)
         return false; // no frame, no flush (it would reopen the port) after a stop
-    f.sub.link->send_command_frame(vb::Integer(command), vb::Integer(timeoutMs), vb::Integer(parameter));
+    f.sub.link->send_command_frame(vb::Integer(command), vb::Integer(timeoutMs), vb::Integer(parameter), answerData);
     if (wakeByte)
         f.MSComm1->Output(QByteArray(1, char(0xAA)));
     f.sub.link->waitForCommandReply();
@@ -296,7 +296,7 @@ BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer paramet
     // 4. - 9. The version: only a version reply (code 0x0C) that holds byte 4 sets it.
     f.targets.Board_Firmware = QStringLiteral("0");
     for (int i = 0; i < 4; ++i) {
-        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Version, 3000, 0))
+        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Version, 3000, 0, false, 1))
             break;
         if (!f.link.Reply_OK)
             continue;
@@ -338,7 +338,7 @@ bool Targets::boardReadFailed(bool bothStopLines)
 bool Targets::read_board_capacity()
 {
     for (int i = 0; i < 4; ++i) {
-        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Capacity, 300, 0))
+        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Capacity, 300, 0, false, 2))
             break;
         if (!f.link.Reply_OK)
             continue;
@@ -355,7 +355,7 @@ bool Targets::read_board_version()
 {
     f.targets.Board_Version.clear();
     for (int i = 0; i < 4; ++i) {
-        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Version, 300, 0))
+        if (!boardRequest(BoardProtocol::Cmd_Board_Get_Version, 300, 0, false, 1))
             break;
         if (!f.link.Reply_OK)
             continue;

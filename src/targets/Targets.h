@@ -80,7 +80,8 @@ private:
 
     // One board request: flush, the command frame in CRC mode, the wait. False when a stop
     // request came (no frame goes out after one).
-    bool boardRequest(int command, int timeoutMs, int parameter, bool wakeByte = false);
+    // One board command and the wait for its answer (`answerData` data bytes after the code).
+    bool boardRequest(int command, int timeoutMs, int parameter, bool wakeByte = false, int answerData = 0);
     QByteArrayView lastReply();
     // The port on COM (combCommPort) at 115200, no parity; false when a step failed.
     bool openBoardPort();

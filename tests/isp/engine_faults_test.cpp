@@ -170,6 +170,20 @@ TEST(EngineFaults, Family2SecondPassWaitsForItsOwnAnswerAndFailsOnASecondMismatc
     EXPECT_TRUE(f.c.textMsg->Text().endsWith("设置选项失败。"));
 }
 
+TEST(EngineFaults, AGarbledAnswerCostsOneTry)
+{
+    // The first erase answer loses its length's low byte: the receiver would read a 132-byte frame
+    // and swallow the next tries' answers unless every try starts with an empty receiver.
+    EngineRig rig(seriesI(), "9600", "115200");
+    rig.chip->addFault({.kind = ChipPeer::Fault::DropByte, .command = 0x84, .occurrence = 1});
+    rig.loadCode(300);
+    const EngineRig::Outcome o = rig.download();
+    EXPECT_TRUE(o.erased) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->erases().size(), 2u);
+    EXPECT_TRUE(o.programmed);
+    EXPECT_EQ(rig.chip->flash(0, 299).toHex(), rig.f->buffers.AP_File.Buffer.left(300).toHex());
+}
+
 TEST(EngineFaults, NoFrameAndNoPortAfterAStopRequest)
 {
     ChipConfig cfg = seriesI();

@@ -268,7 +268,7 @@ TEST(Exchange, SendClearsTheFlagsOfThePreviousExchange)
     EXPECT_FALSE(rig.f.link.Reply_Failed);
     EXPECT_FALSE(rig.f.link.Reply_Timed_Out);
     EXPECT_TRUE(rig.f.c.Timer1->Enabled());
-    EXPECT_EQ(rig.f.c.Timer1->Interval(), 300);
+    EXPECT_EQ(rig.f.c.Timer1->Interval(), 302) << "300 ms, and a 12-byte frame with its 8-byte answer at 115200 baud";
 }
 
 TEST(Exchange, StopEndsTheReplyWaits)

@@ -108,6 +108,28 @@ TEST(LinkTiming, ReplyTimeoutByClockAndBaud)
         EXPECT_EQ(LinkTiming::replyTimeoutMs(c.clock, c.baud), c.ms) << c.clock << " Hz at " << c.baud;
 }
 
+TEST(LinkTiming, ReplyWaitCoversTheFrameAndTheAnswerOnTheWire)
+{
+    struct Case {
+        const char *settings;
+        int ms, frame, answer;
+        int wait;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // settings        part  frame answer  wait
+        {"1200,e,8,1",     300,  13,   24,     300 + 340}, // 37 bytes of 11 bits: 339.2 ms, rounded up
+        {"1200,n,8,1",     50,   9,    8,      50 + 142},  // 17 bytes of 10 bits: 141.7 ms
+        {"2400,n,8,1",     50,   9,    8,      50 + 71},
+        {"115200,o,8,1",   200,  12,   8,      200 + 2},
+        {"9600,n,8,1",     100,  0,    0,      100},
+        {"",               100,  12,   8,      100},       // no baud: the figure as it stands
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(LinkTiming::replyWaitMs(c.ms, c.settings, c.frame, c.answer), c.wait) << c.settings;
+}
+
 TEST(LinkTiming, PauseOnlyBelow4800)
 {
     EXPECT_EQ(LinkTiming::receivePauseMs("2400,e,8,1"), 30);

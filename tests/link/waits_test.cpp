@@ -79,6 +79,10 @@ TEST(Waits, ReplyTimerFollowsClockAndBaud)
     rig.link->arm_reply_timer();
     EXPECT_TRUE(rig.f.c.Timer7->Enabled());
     EXPECT_EQ(rig.f.c.Timer7->Interval(), 1500);
+    // A 140-byte block and its 9-byte answer at 1200 baud, even parity: 1366 ms on the wire.
+    rig.serial.setSettings(QStringLiteral("1200,e,8,1"));
+    rig.link->arm_reply_timer(140, 9);
+    EXPECT_EQ(rig.f.c.Timer7->Interval(), 5000 + 1366);
 }
 
 TEST(Waits, TimerWaitsEndAtTheirOwnDeadlineOrEarly)
