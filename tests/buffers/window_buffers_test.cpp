@@ -571,6 +571,30 @@ TEST_F(BuffersWindow, StoreIntoADeviceWritesIntoItAndSaysWhyItFailed)
     EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node was replaced by a file";
 }
 
+TEST_F(BuffersWindow, RememberedPathsOnPseudoFileSystemsStartNoDialog)
+{
+    // A file dialog can hang reading such a folder: the open and store dialogs start where they
+    // would with nothing remembered.
+    ASSERT_TRUE(QFile::link("/proc/self", dir.filePath("self")));
+    loadCode(write("src.bin", QByteArray(0x10, '\x01')));
+    f().c.txt_Start_Address->setText("0");
+    f().c.txt_length->setText("4");
+    nextFile.clear(); // every dialog is cancelled
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &remembered : {QStringLiteral("/proc/self/status"), QStringLiteral("/sys/kernel"),
+                                      QStringLiteral("/dev/null"), QStringLiteral("/dev"), dir.filePath("self/status")}) {
+        for (const char *key : {"FilePath", "DataFilePath"})
+            SettingsStore::SaveSetting(SettingsStore::kAppName, "Settings", key, remembered);
+        fileCalls.clear();
+        f().c.comLoadFile->click();
+        f().c.comLoadDataFile->click();
+        f().c.comStoreFile->click();
+        ASSERT_EQ(fileCalls.size(), 3u);
+        for (const Dialogs::FileCall &call : fileCalls)
+            EXPECT_EQ(call.folder, program) << remembered.toStdString() << " in " << call.title.toStdString();
+    }
+}
+
 TEST_F(BuffersWindow, SerialNumbersWriteAdvanceAndStop)
 {
     loadCode(write("sn.bin", QByteArray(0x1000, '\0')));

@@ -359,6 +359,19 @@ TEST_F(ProjectWindow, FailedSaveShowsItsErrorAndKeepsTheOldFile)
     }
 }
 
+TEST_F(ProjectWindow, AFailedSaveIntoProcIsNoDialogsStart)
+{
+    loadFile(f().c.comLoadFile, write("code.bin", pattern(16, 1)));
+    messages.clear();
+    save(QStringLiteral("/proc/job.QMK"));
+    ASSERT_EQ(messages.size(), 1u); // the save failed
+    // A dialog would hang reading /proc: both start in the project folder, as with no project yet.
+    open(QString());
+    EXPECT_EQ(fileCalls.back().folder, ProjectFiles::project_folder(false));
+    save(QString());
+    EXPECT_EQ(fileCalls.back().folder, ProjectFiles::project_folder(true));
+}
+
 TEST_F(ProjectWindow, RefusedFileChangesNothing)
 {
     Controls &c = f().c;
