@@ -5,6 +5,7 @@
 #include "options/OptionPanel.h"
 
 #include "app/ListSetting.h"
+#include "app/Shell.h"
 #include "app/SettingsRules.h"
 #include "app/WidgetTwips.h"
 #include "platform/SettingsStore.h"
@@ -14,9 +15,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QWidget>
+
+Q_LOGGING_CATEGORY(lcSettings, "qmk.settings")
 
 namespace {
 
@@ -163,6 +167,17 @@ void MainSettings::save_window_position(QWidget *window)
     put("MainTop", QString::number(WidgetTwips::fromPixels(window, g.y())));
     put("MainWidth", QString::number(WidgetTwips::fromPixels(window, g.width())));
     put("MainHeight", QString::number(WidgetTwips::fromPixels(window, g.height())));
+}
+
+void MainSettings::report_settings_file()
+{
+    const SettingsStore::FileState state = SettingsStore::fileState();
+    const QString text =
+        SettingsRules::settings_file_text(state.readFails, state.writeFails, SettingsStore::fileName(), f.app.English_Mode);
+    if (text.isEmpty())
+        return;
+    f.sub.shell->append_status_line(text);
+    qCWarning(lcSettings).noquote() << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void MainSettings::Timer3_Timer()

@@ -28,6 +28,9 @@ public:
     void arm();
     // Connects every setting control of the shell to arm().
     void connect_arming();
+    // Tells in the status log and on standard error when the settings file cannot be read or
+    // written: without it the defaults would be used and every save dropped without a word.
+    void report_settings_file();
 
     // The model stored when none is in use.
     static constexpr const char *kDefaultModel = "QMK25C84RC";

@@ -1,5 +1,6 @@
 #include "app/SettingsRules.h"
 
+#include "app/StatusText.h"
 #include "app/vb.h"
 
 #include <cmath>
@@ -63,6 +64,27 @@ std::optional<int> integer_index(const QString &text)
 int list_index_or_default(std::optional<int> stored, int count, int defaultIndex)
 {
     return stored && *stored >= 0 && *stored < count ? *stored : defaultIndex;
+}
+
+QString settings_file_text(bool readFails, bool writeFails, const QString &path, int englishMode)
+{
+    if (!readFails && !writeFails)
+        return QString();
+    const auto text = [englishMode](const char *english, const char *chinese) {
+        return StatusText::twoLanguage(englishMode, QString::fromUtf8(english), QString::fromUtf8(chinese));
+    };
+    QString head, effect;
+    if (readFails && writeFails) {
+        head = text("Can not read or write the settings file:", "无法读写设置文件:");
+        effect = text("The settings take their defaults and none is saved.", "设置使用默认值, 且不会被保存。");
+    } else if (readFails) {
+        head = text("Can not read the settings file:", "无法读取设置文件:");
+        effect = text("The settings that can not be read take their defaults.", "读不出的设置使用默认值。");
+    } else {
+        head = text("Can not write the settings file:", "无法写入设置文件:");
+        effect = text("No setting is saved.", "设置不会被保存。");
+    }
+    return head + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + effect;
 }
 
 } // namespace SettingsRules

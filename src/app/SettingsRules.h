@@ -31,4 +31,8 @@ int list_index_or_default(std::optional<int> stored, int count, int defaultIndex
 // The index a saver writes for a list: its selection, or the key's default when none is selected.
 inline int saved_list_index(int current, int defaultIndex) { return current >= 0 ? current : defaultIndex; }
 
+// The status-log text of a settings file that cannot be read or written (the file's path on the
+// second line); empty when it can be both.
+QString settings_file_text(bool readFails, bool writeFails, const QString &path, int englishMode);
+
 } // namespace SettingsRules

@@ -179,6 +179,8 @@ void Shell::Form_Load()
     f.sub.buffers->clear_file_buffer(0x00, f.buffers.Data_File);
 
     f.app.UI_Mode = 0;
+    // Last, so that nothing of the start-up clears the line from the status log.
+    f.sub.settings->report_settings_file();
 }
 
 void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)

@@ -93,7 +93,8 @@ QString Buffers::open_file_dialog(const QString &kind)
 {
     const bool code = kind == QLatin1String("AP");
     const QString key = code ? QStringLiteral("FilePath") : QStringLiteral("DataFilePath");
-    const QString remembered = SettingsStore::GetSetting(kApp, kSettings, key, programFolder());
+    const QString remembered =
+        Dialogs::startPath(SettingsStore::GetSetting(kApp, kSettings, key, programFolder()), programFolder());
     const QString title = code ? QStringLiteral("Open file ( *.hex or *.bin )") : QStringLiteral("Open Data file ( *.hex or *.bin )");
     const QString filter = QStringLiteral("(*.hex, *.bin) (*.hex *.bin);;(*.bin) (*.bin);;All Files (*.*) (*)");
     // The chosen path is recorded (File_Path, caption, setting) only when its load succeeds.

@@ -29,7 +29,7 @@ QString codeFilePath()
 // there would let one Enter overwrite the source file.
 QString folderOf(const QString &path)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(Dialogs::startPath(path, QCoreApplication::applicationDirPath()));
     if (info.isDir())
         return info.absoluteFilePath();
     const QFileInfo parent(info.absolutePath());

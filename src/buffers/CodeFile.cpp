@@ -26,17 +26,40 @@ QString notRegular(vb::Integer em)
     return em == 0 ? QStringLiteral("Not a regular file / 不是普通文件") : QStringLiteral("Not a regular file");
 }
 
-// Opens the file for reading only when it is a regular file. On Unix the open does not wait (a
-// FIFO would block it until a writer comes) and the type is taken from the opened file itself.
+#ifdef Q_OS_UNIX
+// Opens without waiting (a FIFO would block the open until its other end comes); the descriptor
+// is then switched back to blocking. -1 with the system's reason when the open fails.
+int openNoWait(const QString &path, int flags, QString &reason)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Hands the descriptor to the file, which closes it from then on.
+bool adopt(QFile &file, int fd, QIODevice::OpenMode mode, QString &reason)
+{
+    if (file.open(fd, mode, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    reason = file.errorString();
+    return false;
+}
+#endif
+
+// Opens the file for reading only when it is a regular file. On Unix the type is taken from the
+// opened file itself.
 bool openRegular(QFile &file, QString &reason, Failure &failure, vb::Integer em)
 {
     failure = Failure::Unreadable;
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+    const int fd = openNoWait(file.fileName(), O_RDONLY, reason);
+    if (fd < 0)
         return false;
-    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -44,13 +67,7 @@ bool openRegular(QFile &file, QString &reason, Failure &failure, vb::Integer em)
         failure = Failure::NotRegularFile;
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return adopt(file, fd, QIODevice::ReadOnly, reason);
 #else
     const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile()) {
@@ -65,6 +82,35 @@ bool openRegular(QFile &file, QString &reason, Failure &failure, vb::Integer em)
     return true;
 #endif
 }
+
+// Writes every byte. A write that stops short (a full disk, the file size limit) reports no
+// error of its own; the write of the rest then fails and leaves the system's reason behind.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// A device or FIFO is written into, not replaced: a file renamed over it would take the place of
+// the device node itself.
+bool writeInPlace(const QString &path, const QByteArray &bytes, QString &reason)
+{
+    QFile file(path);
+    const int fd = openNoWait(path, O_WRONLY, reason);
+    if (fd < 0 || !adopt(file, fd, QIODevice::WriteOnly | QIODevice::Unbuffered, reason))
+        return false;
+    if (writeAll(file, bytes))
+        return true;
+    reason = file.errorString();
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -101,10 +147,13 @@ Read read(const QString &path, vb::Integer English_Mode, qint64 maxBytes)
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString &reason)
 {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return writeInPlace(path, bytes, reason);
+#endif
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    ok = ok && file.write(bytes) == bytes.size();
-    ok = ok && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes) && file.commit();
     if (!ok) {
         reason = file.errorString();
         file.cancelWriting();

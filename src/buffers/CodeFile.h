@@ -26,9 +26,11 @@ struct Read {
 Read read(const QString &path, vb::Integer English_Mode, qint64 maxBytes = kMaxBytes);
 
 // Writes the bytes to a temporary file beside path and renames it over path, so a failed write
-// leaves the old file as it was and no temporary behind. False with the system's reason when any
-// byte could not be written. The writes are unbuffered: a buffered write that fails only when
-// the buffer is flushed at the rename would otherwise be renamed over the old file cut short.
+// leaves the old file as it was and no temporary behind. False with the system's reason (no
+// space left, a read-only file system, no permission) when any byte could not be written. The
+// writes are unbuffered: a buffered write that fails only when the buffer is flushed at the
+// rename would otherwise be renamed over the old file cut short. An existing device or FIFO is
+// written into directly (on Unix), never replaced by a file.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString &reason);
 
 // The message of a file that could not be written: the file and the reason.

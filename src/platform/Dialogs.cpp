@@ -1,7 +1,9 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -11,7 +13,33 @@ std::function<int(const MessageCall &)> g_message;
 std::function<QString(const FileCall &)> g_file;
 std::function<void()> g_beep;
 QPointer<QWidget> g_parent;
+// True when the path, as written or with the links of its folder resolved, lies under /proc,
+// /sys or /dev.
+bool onPseudoFileSystem(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const QString paths[] = {QDir::cleanPath(info.absoluteFilePath()), QFileInfo(info.absolutePath()).canonicalFilePath()};
+    for (const QString &p : paths) {
+        for (const QLatin1String root : {QLatin1String("/proc"), QLatin1String("/sys"), QLatin1String("/dev")}) {
+            if (p == root || p.startsWith(root + QLatin1Char('/')))
+                return true;
+        }
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return false;
+}
+
 } // namespace
+
+QString startPath(const QString &remembered, const QString &fallback)
+{
+    return onPseudoFileSystem(remembered) ? fallback : remembered;
+}
 
 void setParentWindow(QWidget *w)
 {

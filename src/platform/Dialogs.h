@@ -31,6 +31,10 @@ int MsgBox(const QString &text, int buttons = vbOKOnly, const QString &title = Q
 // An open or save dialog; "" when cancelled.
 QString getOpenFileName(const QString &title, const QString &folder, const QString &filter);
 QString getSaveFileName(const QString &title, const QString &folder, const QString &filter);
+// The start folder (or file) a dialog is given: remembered, unless it lies on a pseudo file
+// system (/proc, /sys, /dev), whose folders a file dialog can hang reading; then fallback, the
+// place used when nothing is remembered.
+QString startPath(const QString &remembered, const QString &fallback);
 // The system beep.
 void Beep();
 

@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <map>
 #include <memory>
@@ -44,6 +46,20 @@ void flush()
 {
     for (auto &[name, s] : stores())
         s->sync();
+}
+
+FileState fileState()
+{
+    QSettings &s = store(QString::fromLatin1(kAppName));
+    s.sync();
+    const QFileInfo info(s.fileName());
+    // Only a regular file is opened: an open of a FIFO for reading would wait for a writer.
+    const bool there = info.exists();
+    const auto opens = [&](QIODevice::OpenMode mode) { return info.isFile() && QFile(info.filePath()).open(mode); };
+    FileState state;
+    state.readFails = s.status() == QSettings::FormatError || (there && !opens(QIODevice::ReadOnly));
+    state.writeFails = s.status() == QSettings::AccessError || (there && !opens(QIODevice::ReadWrite));
+    return state;
 }
 
 QString fileName()

@@ -72,6 +72,13 @@ QString ProjectFiles::project_folder(bool create)
     return user;
 }
 
+QString ProjectFiles::offered_path(bool create)
+{
+    const QString folder = project_folder(create);
+    const QString proposed = vb::Trim(f.c.texBatchFileName->text());
+    return proposed.isEmpty() ? folder : Dialogs::startPath(QDir(folder).filePath(proposed), folder);
+}
+
 void ProjectFiles::Command1_Click()
 {
     const vb::Integer em = f.app.English_Mode;
@@ -87,11 +94,7 @@ void ProjectFiles::comSaveBatchFile_Click()
         Dialogs::MsgBox(projectOpenFileFirstText(em), Dialogs::vbOKOnly);
         return;
     }
-    const QString folder = project_folder(true);
-    // The dialog offers the last project's name (texBatchFileName) in the project folder.
-    const QString proposed = vb::Trim(f.c.texBatchFileName->text());
-    const QString chosen = Dialogs::getSaveFileName(QStringLiteral("保存工程文件 *.QMK"),
-                                                    proposed.isEmpty() ? folder : QDir(folder).filePath(proposed), kFilter);
+    const QString chosen = Dialogs::getSaveFileName(QStringLiteral("保存工程文件 *.QMK"), offered_path(true), kFilter);
     const QString path = Project::withProjectSuffix(chosen);
     if (path.isEmpty())
         return;
@@ -112,10 +115,7 @@ void ProjectFiles::comSaveBatchFile_Click()
 
 void ProjectFiles::comOpenBatchFile_Click()
 {
-    const QString folder = project_folder(false);
-    const QString proposed = vb::Trim(f.c.texBatchFileName->text());
-    const QString path = Dialogs::getOpenFileName(QStringLiteral("打开工程文件 *.QMK"),
-                                                  proposed.isEmpty() ? folder : QDir(folder).filePath(proposed), kFilter);
+    const QString path = Dialogs::getOpenFileName(QStringLiteral("打开工程文件 *.QMK"), offered_path(false), kFilter);
     if (!path.isEmpty())
         load_project_file(path);
 }

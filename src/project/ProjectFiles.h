@@ -32,6 +32,9 @@ public:
     static QString project_folder(bool create);
 
 private:
+    // What a project dialog offers: the last project's name (texBatchFileName) in the project
+    // folder, or the folder alone when there is none or it lies where no dialog should start.
+    QString offered_path(bool create);
     void apply_load_plan(const ProjectLoadPlan &plan, const QString &path);
     void apply_assignment(const ProjectAssignment &a);
     void set_button_value(QWidget *w, int number);

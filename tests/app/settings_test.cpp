@@ -3,15 +3,20 @@
 #include "app/SettingsRules.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +81,22 @@ const KeyValue kNonDefault[] = {
     {"pin_address_External_WDT",   "9"},
 };
 // clang-format on
+
+// The settings warnings that reach standard error.
+QStringList g_settingsWarnings;
+void catchSettingsWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && QLatin1String(context.category) == QLatin1String("qmk.settings"))
+        g_settingsWarnings << text;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
 
 struct SettingsFixture : ::testing::Test {
     void SetUp() override
@@ -327,4 +348,48 @@ TEST_F(SettingsFixture, EveryChangeArmsOneDeferredWrite)
         ch.apply();
         EXPECT_TRUE(c.Timer3->Enabled()) << ch.what;
     }
+}
+
+TEST_F(SettingsFixture, AFileThatCannotBeReadOrWrittenIsToldOnceAtStartUp)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const QString &file)> make;
+        QString told; // the first line in the status log; empty: nothing is told
+    };
+    const Case cases[] = {
+        {"a folder in the file's place", [](const QString &file) { QDir().mkpath(file); },
+         QStringLiteral("Can not read or write the settings file: / 无法读写设置文件:")},
+        {"a broken section header", [](const QString &file) { writeFile(file, "[Settings]\r\nBeepYesNo=False\r\n[Broken\r\n"); },
+         QStringLiteral("Can not read the settings file: / 无法读取设置文件:")},
+        {"a link to a file of /sys, which root cannot write either",
+         [](const QString &file) {
+             QDir().mkpath(QFileInfo(file).absolutePath());
+             ASSERT_TRUE(QFile::link(QStringLiteral("/sys/devices/system/cpu/possible"), file));
+         },
+         QStringLiteral("Can not write the settings file: / 无法写入设置文件:")},
+        {"a good file", [](const QString &file) { writeFile(file, "[Settings]\r\nBeepYesNo=False\r\n"); }, QString()},
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(catchSettingsWarning);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        testenv::clearSettings();
+        const QString file = SettingsStore::fileName();
+        SettingsStore::reset();
+        k.make(file);
+        g_settingsWarnings.clear();
+        auto w = openAndSettle(); // the start-up save has been tried as well
+        const QString log = w->form().c.textMsg->Text();
+        if (k.told.isEmpty()) {
+            EXPECT_FALSE(log.contains(QStringLiteral("settings file"))) << log.toStdString();
+            EXPECT_TRUE(g_settingsWarnings.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(log.count(k.told + QStringLiteral("\r\n") + file + QStringLiteral("\r\n")), 1) << log.toStdString();
+        ASSERT_EQ(g_settingsWarnings.size(), 1);
+        EXPECT_TRUE(g_settingsWarnings[0].startsWith(k.told + QStringLiteral("\n") + file + QStringLiteral("\n")))
+            << g_settingsWarnings[0].toStdString();
+    }
+    qInstallMessageHandler(previous);
+    testenv::clearSettings();
 }

@@ -29,10 +29,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 
 using namespace hexfixture;
 
@@ -51,6 +54,12 @@ ModelMap family2()
     m.Reserved_End = 0xFFFF;
     m.Shown_End = 0xF7FF;
     return m;
+}
+
+// The system's words for an error number, as a failed write reports them.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 class BuffersWindow : public ::testing::Test
@@ -523,6 +532,7 @@ TEST_F(BuffersWindow, StoresARangeAndKeepsTheOldFileOnFailure)
     signal(SIGXFSZ, oldHandler);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Can not write the file:")));
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("\r\n") + systemReason(EFBIG))) << messages[0].text.toStdString();
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), image.mid(8, 16));
     out.close();
@@ -532,13 +542,57 @@ TEST_F(BuffersWindow, StoresARangeAndKeepsTheOldFileOnFailure)
     messages.clear();
     nextFile = write("plain", "x") + "/out.bin";
     f().c.comStoreFile->click();
-    EXPECT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("\r\n") + systemReason(ENOTDIR))) << messages[0].text.toStdString();
 
     messages.clear();
     f().c.txt_Start_Address->setText("1G");
     f().c.comStoreFile->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("The start address is too small.\r\n      起始地址小于 0。"));
+}
+
+TEST_F(BuffersWindow, StoreIntoADeviceWritesIntoItAndSaysWhyItFailed)
+{
+    // A private node of the full device: every write into it fails with no space left.
+    const QString full = dir.filePath("full");
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+    loadCode(write("src.bin", QByteArray(0x40, '\x5A')));
+    f().c.txt_Start_Address->setText("0");
+    f().c.txt_length->setText("40");
+    nextFile = full;
+    f().c.comStoreFile->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Can not write the file: / 文件写入失败:\r\n") + full + QStringLiteral("\r\n")
+                                    + systemReason(ENOSPC));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(full).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node was replaced by a file";
+}
+
+TEST_F(BuffersWindow, RememberedPathsOnPseudoFileSystemsStartNoDialog)
+{
+    // A file dialog can hang reading such a folder: the open and store dialogs start where they
+    // would with nothing remembered.
+    ASSERT_TRUE(QFile::link("/proc/self", dir.filePath("self")));
+    loadCode(write("src.bin", QByteArray(0x10, '\x01')));
+    f().c.txt_Start_Address->setText("0");
+    f().c.txt_length->setText("4");
+    nextFile.clear(); // every dialog is cancelled
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &remembered : {QStringLiteral("/proc/self/status"), QStringLiteral("/sys/kernel"),
+                                      QStringLiteral("/dev/null"), QStringLiteral("/dev"), dir.filePath("self/status")}) {
+        for (const char *key : {"FilePath", "DataFilePath"})
+            SettingsStore::SaveSetting(SettingsStore::kAppName, "Settings", key, remembered);
+        fileCalls.clear();
+        f().c.comLoadFile->click();
+        f().c.comLoadDataFile->click();
+        f().c.comStoreFile->click();
+        ASSERT_EQ(fileCalls.size(), 3u);
+        for (const Dialogs::FileCall &call : fileCalls)
+            EXPECT_EQ(call.folder, program) << remembered.toStdString() << " in " << call.title.toStdString();
+    }
 }
 
 TEST_F(BuffersWindow, SerialNumbersWriteAdvanceAndStop)

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -332,7 +334,8 @@ TEST_F(ProjectWindow, FailedSaveShowsItsErrorAndKeepsTheOldFile)
     signal(SIGXFSZ, oldHandler);
 
     ASSERT_EQ(messages.size(), 1u) << read(project).size();
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Can not write the file:\r\n") + project));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Can not write the file:\r\n") + project + QStringLiteral("\r\n")
+                                    + QString::fromLocal8Bit(std::strerror(EFBIG))); // the system's reason
     EXPECT_EQ(read(project), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"keep.QMK", "large.bin", "small.bin"})); // no temporary left
@@ -354,6 +357,19 @@ TEST_F(ProjectWindow, FailedSaveShowsItsErrorAndKeepsTheOldFile)
         EXPECT_EQ(messages[0].text, projectHelpText(em));
         EXPECT_EQ(messages[0].title, em ? QString() : QStringLiteral("QMK 工程文件使用说明"));
     }
+}
+
+TEST_F(ProjectWindow, AFailedSaveIntoProcIsNoDialogsStart)
+{
+    loadFile(f().c.comLoadFile, write("code.bin", pattern(16, 1)));
+    messages.clear();
+    save(QStringLiteral("/proc/job.QMK"));
+    ASSERT_EQ(messages.size(), 1u); // the save failed
+    // A dialog would hang reading /proc: both start in the project folder, as with no project yet.
+    open(QString());
+    EXPECT_EQ(fileCalls.back().folder, ProjectFiles::project_folder(false));
+    save(QString());
+    EXPECT_EQ(fileCalls.back().folder, ProjectFiles::project_folder(true));
 }
 
 TEST_F(ProjectWindow, RefusedFileChangesNothing)
