@@ -78,9 +78,9 @@ private:
     void stopDownload();
     void closeTerminal();
 
-    // One board request: flush, the command frame in CRC mode, the wait. False when a stop
-    // request came (no frame goes out after one).
-    // One board command and the wait for its answer (`answerData` data bytes after the code).
+    // One board request: flush, the command frame in CRC mode, the wait for an answer of
+    // `answerData` data bytes after its code. False when a stop request came (no frame goes out
+    // after one).
     bool boardRequest(int command, int timeoutMs, int parameter, bool wakeByte = false, int answerData = 0);
     QByteArrayView lastReply();
     // The port on COM (combCommPort) at 115200, no parity; false when a step failed.
