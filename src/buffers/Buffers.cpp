@@ -144,14 +144,15 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
         Dialogs::MsgBox(refusal, Dialogs::vbOKOnly, path);
         return false;
     }
-    bool stopped = false;
+    // No to the check-sum question abandons the load: the buffer, its edits, its view and the
+    // serial-number settings stay as the operator had them.
     const std::vector<LineQuote> &bad = parsed.hex.image.badChecksumLines;
-    for (size_t i = 0; i < bad.size() && !stopped; ++i) {
+    for (size_t i = 0; i < bad.size(); ++i) {
         if (i < 3)
             Dialogs::MsgBox(LoadCheck::badChecksumText(bad[i], em), Dialogs::vbOKOnly, path);
-        if (i + 1 >= 3)
-            stopped = Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo | Dialogs::vbDefaultButton2)
-                      != Dialogs::vbYes;
+        if (i + 1 >= 3
+            && Dialogs::MsgBox(LoadCheck::badChecksumQuestion(em), Dialogs::vbYesNo | Dialogs::vbDefaultButton2) != Dialogs::vbYes)
+            return false;
     }
 
     // Merge into the buffer, or clear it first.
@@ -170,16 +171,11 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
     b.AP_Auto_Increase.Range_Checked = vb::False;
     b.Data_Auto_Increase.Range_Checked = vb::False;
 
-    if (stopped) {
-        clear_file_buffer(0x00, rec);
-        b.Code_File_Loaded = vb::False;
-    } else {
-        const LoadCheck::RangeResult r = FileLoad::place(rec, parsed, m, em);
-        (rec.isCode() ? f.c.txtFileCheckSum : f.c.txtDataFileCheckSum)->setText(FileRecords::checkSumText(rec.Check_Sum));
-        if (!r.message.isEmpty())
-            Dialogs::MsgBox(r.message, Dialogs::vbOKOnly, r.title);
-        b.Code_File_Loaded = vb::True;
-    }
+    const LoadCheck::RangeResult r = FileLoad::place(rec, parsed, m, em);
+    (rec.isCode() ? f.c.txtFileCheckSum : f.c.txtDataFileCheckSum)->setText(FileRecords::checkSumText(rec.Check_Sum));
+    if (!r.message.isEmpty())
+        Dialogs::MsgBox(r.message, Dialogs::vbOKOnly, r.title);
+    b.Code_File_Loaded = vb::True;
 
     // Every load switches both serial-number settings off.
     f.c.cheAuto_Increase->setChecked(false);
@@ -190,8 +186,7 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
     read_auto_increase_controls();
     refresh_buffer_view(rec, rec.isCode() ? b.AP_Auto_Increase : b.Data_Auto_Increase);
     cheAuto_Increase_Click();
-    if (!stopped)
-        rec.In_Use = vb::True;
+    rec.In_Use = vb::True;
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     void comLoadDataFile_Click();
     QString open_file_dialog(const QString &kind);
     // Loads one file into one record; false when nothing was loaded (refused, unreadable,
-    // rejected); a load stopped at the check-sum question counts as loaded (the record is cleared).
+    // rejected, or No to the check-sum question): the record, its view and the flags are then
+    // as they were.
     bool load_file_into_buffer(const QString &path, FileRecord &rec);
     void read_load_options(FileRecord &rec);
     // False (after its message) when the stored file is not there.

@@ -196,8 +196,8 @@ bool DownloadRun::reloadCodeFile()
     const bool dataTicked = f.c.cheData_Auto_Increase->isChecked();
     if (!b.restore_last_file_path())
         return false;
-    if (!b.load_file_into_buffer(f.buffers.File_Path, f.buffers.AP_File) || f.buffers.Code_File_Loaded == vb::False)
-        return false; // nothing loaded, or the load stopped at the check-sum question
+    if (!b.load_file_into_buffer(f.buffers.File_Path, f.buffers.AP_File))
+        return false; // nothing loaded: refused, or No to the check-sum question
     // The original's Click ran on the value change; here the handler is called explicitly.
     if (codeTicked && !f.c.cheAuto_Increase->isChecked()) {
         f.c.cheAuto_Increase->setChecked(true);

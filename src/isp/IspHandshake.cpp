@@ -197,6 +197,10 @@ bool IspEngine::decodeStatusFrame(const QByteArray &frame)
     f.isp.Double_Speed = vb::False;
     f.isp.Status_Options_Read = vb::False;
     f.isp.Chip_Model.clear();
+    // Each chip starts with an empty detected record, filled below only when its ID names a
+    // model: a chip no table knows is reported as after a fresh start, with nothing of a chip
+    // detected before it (fixed options, address map, name).
+    f.devices.Detected_MCU = DeviceRecord{};
     const int L = static_cast<int>(frame.size());
     if (L <= 24)
         return true;

@@ -48,6 +48,12 @@ void putBytes(FileRecord &rec, const QByteArray &bytes)
     rec.Load_End = rec.Last_Index;
 }
 
+// The code's or the data's serial-number enable box.
+bool isAutoIncreaseEnable(const ProjectAssignment &a)
+{
+    return a.controlName == QLatin1String("cheAuto_Increase") || a.controlName == QLatin1String("cheData_Auto_Increase");
+}
+
 } // namespace
 
 ProjectFiles::ProjectFiles(Form &form, QObject *parent) : QObject(parent), f(form) {}
@@ -155,8 +161,15 @@ void ProjectFiles::apply_load_plan(const ProjectLoadPlan &plan, const QString &p
     f.sub.buffers->clear_file_buffer(0x00, b.AP_File);
     f.sub.buffers->clear_file_buffer(0x00, b.Data_File);
 
+    // The serial-number enable boxes come last: their handlers range-check the address, store
+    // the settings and write the number into the buffer, so they must see the file's address,
+    // byte count, next value, step and format, not what the window held before the load.
     for (const ProjectAssignment &a : plan.assignments)
-        apply_assignment(a);
+        if (!isAutoIncreaseEnable(a))
+            apply_assignment(a);
+    for (const ProjectAssignment &a : plan.assignments)
+        if (isAutoIncreaseEnable(a))
+            apply_auto_increase_enable(a);
 
     putBytes(b.AP_File, plan.code);
     f.sub.buffers->refresh_buffer_view(b.AP_File, b.AP_Auto_Increase);
@@ -199,6 +212,20 @@ void ProjectFiles::apply_assignment(const ProjectAssignment &a)
         set_button_value(w, a.number);
         return;
     }
+}
+
+// A serial-number enable box takes the file's value and its handler runs whether or not the
+// value changed (called explicitly: an assignment from code raises no click in Qt): a box ticked
+// before the load would otherwise keep a number checked for the model and values it had then.
+void ProjectFiles::apply_auto_increase_enable(const ProjectAssignment &a)
+{
+    QWidget *w = f.sub.controls->find(a.controlName, a.controlIndex);
+    if (!ControlIndex::set(w, ControlIndex::Property::Value, QString::number(a.number)))
+        return;
+    if (w == f.c.cheAuto_Increase)
+        f.sub.buffers->cheAuto_Increase_Click();
+    else if (w == f.c.cheData_Auto_Increase)
+        f.sub.buffers->cheData_Auto_Increase_Click();
 }
 
 // A check box's or option button's Value. Setting it from code raises no click in Qt, so a

@@ -37,6 +37,7 @@ private:
     QString offered_path(bool create);
     void apply_load_plan(const ProjectLoadPlan &plan, const QString &path);
     void apply_assignment(const ProjectAssignment &a);
+    void apply_auto_increase_enable(const ProjectAssignment &a);
     void set_button_value(QWidget *w, int number);
 
     Form &f;

@@ -13,13 +13,16 @@
 //   2. txtDevice = plan.model; set_up_model_UI() (finds the model: the plan was checked with the
 //      same look-up); build_option_panel().
 //   3. clear_file_buffer for AP_File, then Data_File (0x00).
-//   4. Each assignment in order, on the control found by (controlName, controlIndex):
+//   4. Each assignment in order, on the control found by (controlName, controlIndex), except
+//      the two serial-number enable boxes (cheAuto_Increase, cheData_Auto_Increase): they follow
+//      all the others, and their Click handlers run whether or not their value changed, so that
+//      the file's number is checked with the file's values for the file's model:
 //        Text / Caption: the text; CheckBox: Value = number (0..2); OptionButton: selected when
 //        number is 1, cleared when 0 (a cleared button must end up unselected even when it was
 //        the selected one of its group); ListIndex: the combo's list index = number (-1..7);
 //        Number: the control's Value = number.
-//      Assigning from code raises no handler in Qt: when a check box's or option button's value
-//      changes, call its Click handler (the auto-increment enable boxes' handlers).
+//      Assigning from code raises no handler in Qt: when another check box's or an option
+//      button's value changes, call its Click handler.
 //   5. AP_File: bytes plan.code at 0, First_Index 0, Last_Index = Load_End = code.size() - 1;
 //      refresh_buffer_view; Code_File_Loaded; comLockOptions_Click; Options_Locked. With
 //      plan.dataInUse the same for Data_File and In_Use = True.

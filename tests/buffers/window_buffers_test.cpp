@@ -262,15 +262,47 @@ TEST_F(BuffersWindow, BadChecksumsAskFromTheThird)
     }
     EXPECT_EQ(f().buffers.AP_File.Buffer.left(5), QByteArray::fromHex("0102030405"));
     EXPECT_EQ(f().buffers.AP_File.In_Use, vb::True);
+}
 
+TEST_F(BuffersWindow, NoToTheChecksumQuestionKeepsWhatTheBufferHeld)
+{
+    // The operator's buffer: a loaded file, one byte edited in the view, a serial number in force.
+    const QString good = write("good.bin", QByteArray::fromHex("0102030405"));
+    loadCode(good);
+    HexViewBox *box = f().c.txtBuffer2;
+    box->setSelStart(4 + 60 + 10);
+    b().select_hex_digit(box);
+    QTest::keyClick(box, Qt::Key_A); // Yes to the edit question
+    ASSERT_EQ(static_cast<quint8>(f().buffers.AP_File.Buffer[0x10]), 0xA0);
+    f().c.texAuto_Increase[0]->setText("0101");
+    f().c.texAuto_Increase[1]->setText("2");
+    f().c.cheAuto_Increase->click();
+    ASSERT_EQ(f().buffers.AP_Auto_Increase.Range_Checked, vb::True);
+    const FileRecord before = f().buffers.AP_File;
+    auto shownNow = [&] {
+        return (QStringList{box->Text(), f().c.txtFileCheckSum->text(), f().c.Frame7->title()}).join(u'|').toStdString();
+    };
+    const std::string shown = shownNow();
+
+    QByteArray text;
+    for (int i = 0; i < 4; ++i)
+        text += record(0, i, QByteArray(1, char(0x11 * (i + 1))), 1); // four bad sums
+    text += eof();
     messages.clear();
     answers = {Dialogs::vbOK, Dialogs::vbOK, Dialogs::vbOK, Dialogs::vbYes, Dialogs::vbNo};
-    loadCode(path);
+    loadCode(write("sums.hex", text));
     EXPECT_EQ(messages.size(), 5u); // No at the fourth bad line ends the load
-    EXPECT_EQ(f().buffers.AP_File.Buffer.left(5), QByteArray(5, '\0'));
-    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::False);
-    EXPECT_EQ(f().buffers.AP_File.In_Use, vb::False);
-    EXPECT_TRUE(f().c.txtFileCheckSum->text().isEmpty());
+
+    const FileRecord &after = f().buffers.AP_File;
+    EXPECT_EQ(after.Buffer, before.Buffer);
+    EXPECT_EQ((std::array{after.First_Index, after.Last_Index, after.Load_Start, after.Load_End, after.Check_Sum}),
+              (std::array{before.First_Index, before.Last_Index, before.Load_Start, before.Load_End, before.Check_Sum}));
+    EXPECT_EQ(after.In_Use, vb::True);
+    EXPECT_EQ(f().buffers.Code_File_Loaded, vb::True);
+    EXPECT_EQ(shownNow(), shown);
+    EXPECT_EQ(SettingsStore::GetSetting(SettingsStore::kAppName, "Settings", "FilePath").toStdString(), good.toStdString());
+    EXPECT_TRUE(f().c.cheAuto_Increase->isChecked());
+    EXPECT_EQ(f().buffers.AP_Auto_Increase.Range_Checked, vb::True);
 }
 
 TEST_F(BuffersWindow, ProjectFilesGoToTheProjectLoader)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -360,6 +361,45 @@ TEST(Mended, AChipWithoutEraseShowsNoEraseTimeOfTheChipBefore)
     EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
     EXPECT_TRUE(rig.chip->erases().empty());
     EXPECT_FALSE(rig.log().contains("erase times")) << rig.log().toStdString();
+}
+
+// The log of a run with its clock times masked: what stays is the same for the same chip.
+QString logWithoutTimes(const RunRig &rig)
+{
+    QString log = rig.log();
+    return log.replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d(:\\d\\d)?")), QStringLiteral("hh:mm"));
+}
+
+TEST(Mended, AChipNoTableKnowsIsReportedAsAfterAFreshStart)
+{
+    // A series-A chip in double-speed mode, its ID (its family-0 row's own) in no look-up table.
+    ChipConfig doubleSpeed = seriesA();
+    doubleSpeed.options[0] |= 0x08;
+    auto downloadAsSelected = [&doubleSpeed](RunRig &rig) {
+        rig.selectModel(doubleSpeed);
+        ASSERT_EQ(rig.f->sub.model->set_up_model_UI(), doubleSpeed.modelName);
+        rig.loadImage(256);
+        rig.clickDownload();
+    };
+    QString fresh;
+    {
+        RunRig rig(doubleSpeed, "9600", "115200");
+        downloadAsSelected(rig);
+        fresh = logWithoutTimes(rig);
+        ASSERT_TRUE(fresh.contains("\r\nDouble speed: Yes\r\n")) << fresh.toStdString();
+    }
+
+    // First a family-6 chip whose options are fixed, then the series-A chip on the same line.
+    ChipConfig fixed = ChipConfig::forModel(QStringLiteral("QMK49C8978"));
+    ASSERT_TRUE(fixed.fixedOptions);
+    RunRig rig(fixed, "9600", "115200");
+    rig.loadImage(256);
+    rig.clickDownload();
+    ASSERT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
+    rig.chip->config() = doubleSpeed;
+    rig.chip->powerCycle();
+    downloadAsSelected(rig);
+    EXPECT_EQ(logWithoutTimes(rig).toStdString(), fresh.toStdString());
 }
 
 TEST(Mended, StopInTheSettlePauseWritesNoOptions)

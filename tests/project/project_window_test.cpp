@@ -264,6 +264,61 @@ TEST_F(ProjectWindow, SavedJobLoadsBackWhole)
     EXPECT_EQ(state().code, saved.code);
 }
 
+TEST_F(ProjectWindow, SerialNumberIsCheckedWithTheFilesValuesOnly)
+{
+    // A family-2 job with its code serial number in force at FF0, 2 bytes.
+    Controls &c = f().c;
+    const QString app = QString::fromLatin1(SettingsStore::kAppName);
+    const char *const keys[4] = {"address", "Length", "next_value", "Increase"};
+    selectModel("QMK25C84RC");
+    loadFile(c.comLoadFile, write("code.bin", pattern(256, 3)));
+    const QStringList saved{"FF0", "2", "0123", "1"};
+    for (int i = 0; i < 4; ++i)
+        c.texAuto_Increase[i]->setText(saved[i]);
+    c.cheAuto_Increase->click();
+    ASSERT_EQ(f().buffers.AP_Auto_Increase.Range_Checked, vb::True);
+    const vb::Long codeLast = f().buffers.AP_File.Last_Index;
+    const QString project = dir.filePath("serial.QMK");
+    save(project);
+
+    // The operator then works on another job: a number the project's model refuses or one it
+    // takes, left unticked or in force for the other model.
+    struct Before {
+        const char *address, *bytes, *next;
+        bool ticked;
+    };
+    const Before cases[] = {{"FFF0", "2", "0123", false}, {"2000", "3", "0777", false}, {"FFF0", "3", "0777", true}};
+    for (const Before &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.address << (k.ticked ? " ticked" : ""));
+        w->shell().comUnlockOptions_Click();
+        selectModel("QMK25C843RD");
+        if (c.cheAuto_Increase->isChecked())
+            c.cheAuto_Increase->click();
+        c.texAuto_Increase[0]->setText(k.address);
+        c.texAuto_Increase[1]->setText(k.bytes);
+        c.texAuto_Increase[2]->setText(k.next);
+        if (k.ticked)
+            c.cheAuto_Increase->click();
+        ASSERT_EQ(c.cheAuto_Increase->isChecked(), k.ticked);
+        ASSERT_EQ(f().buffers.AP_Auto_Increase.Range_Checked, vb::fromBool(k.ticked));
+
+        messages.clear();
+        open(project);
+        EXPECT_EQ(messageTexts(), QStringList{projectReminderText(1)}) << "the reminder alone";
+        EXPECT_TRUE(c.cheAuto_Increase->isChecked());
+        EXPECT_EQ(f().buffers.AP_Auto_Increase.Range_Checked, vb::True) << "the file's number is in force";
+        EXPECT_EQ(f().buffers.AP_Auto_Increase.Address, 0xFF0);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(c.texAuto_Increase[i]->text(), saved[i]);
+            EXPECT_EQ(SettingsStore::GetSetting(app, "Auto_Increase", keys[i]), saved[i]) << keys[i];
+        }
+        const FileRecord &ap = f().buffers.AP_File;
+        EXPECT_EQ(ap.Last_Index, codeLast);
+        EXPECT_EQ(ap.Buffer.mid(codeLast + 1), QByteArray(ap.Buffer.size() - codeLast - 1, '\0'))
+            << "nothing written past the file's code";
+    }
+}
+
 TEST_F(ProjectWindow, OptionChoicesOfEveryFamilyLoadBack)
 {
     Controls &c = f().c;
@@ -453,8 +508,7 @@ TEST_F(ProjectWindow, OlderFilesLoadWithTheirMessageFirst)
         w->shell().comUnlockOptions_Click();
         selectModel(modelOfFamily(f().devices.Device_Cache, 6));
         c.optAuto_Increase[1]->click();
-        // The box's handler runs when the file ticks it, before the file's own texts arrive: it
-        // checks the texts the window holds then, which fit every model here.
+        // Texts of the window's own before the load: the box's handler checks the file's.
         const QStringList texts{"10", "2", "1", "1"};
         for (int i = 0; i < 4; ++i)
             c.texAuto_Increase[i]->setText(texts[i]);
@@ -467,7 +521,11 @@ TEST_F(ProjectWindow, OlderFilesLoadWithTheirMessageFirst)
         const JobState s = state();
         EXPECT_EQ(s.model, QStringLiteral("QMK25C84RC"));
         EXPECT_EQ(s.family, 2);
-        EXPECT_EQ(s.code, QByteArray::fromHex("FF04"));
+        // The file's two code bytes and its serial number, in force, at 1FEF..1FF0 (BCD 100).
+        EXPECT_EQ(s.code.left(2), QByteArray::fromHex("FF04"));
+        EXPECT_EQ(s.code.mid(0x1FEF), QByteArray::fromHex("0100"));
+        EXPECT_EQ(s.code.mid(2, 0x1FEF - 2), QByteArray(0x1FEF - 2, '\0'));
+        EXPECT_EQ(f().buffers.AP_Auto_Increase.Range_Checked, vb::True);
         // The older file's name and sum are read but not shown: the clear's captions stay.
         EXPECT_EQ(s.controls.mid(0, 3), (QStringList{"File Buffer: ", "Data File: ", ""}));
         EXPECT_EQ(c.cheAuto_Increase->checkState(), Qt::Checked);
