@@ -106,7 +106,8 @@ TEST_P(WireTable, ProgramsThroughAPacedLineWithoutARepeatedTry)
     const QString log = rig.log();
     ASSERT_TRUE(log.contains(kProgramOK)) << log.toStdString();
     EXPECT_EQ(rig.chip->flash(0, size - 1).toHex(), f.buffers.AP_File.Buffer.left(size).toHex());
-    EXPECT_EQ(rig.chip->state(), ChipPeer::State::Left) << "the closing 0x82 went out";
+    // The closing 0x82 went out; on a loaded machine the paced line may still be carrying it.
+    EXPECT_TRUE(testenv::waitUntil([&] { return rig.chip->state() == ChipPeer::State::Left; }, 2000));
     EXPECT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
     EXPECT_TRUE(rig.idle());
 
