@@ -1,7 +1,7 @@
 #pragma once
-// Calls the shell makes into procedures of subsystems not built yet. Each subsystem connects its
-// own procedure when it is built (or becomes a member of Subsystems); a call whose procedure is
-// not connected does nothing.
+// The shell's call into the download run's Stop when the window closes. The run connects it when
+// it is made; a test of the shell alone can record it. A call whose procedure is not connected
+// does nothing.
 
 #include <QString>
 #include <functional>

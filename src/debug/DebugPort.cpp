@@ -40,7 +40,9 @@ Debug::Debug(Form &form, QObject *parent) : QObject(parent), f(form) {}
 
 void Debug::connectLink(Link &link)
 {
-    Q_UNUSED(link);
+    // The monitor frames the link's receive route finds come here.
+    link.seams().refreshMonitorList = [this](int type, const QByteArray &frame) { refreshMonitorList(type, frame); };
+    link.seams().send_monitor_command = [this](int command) { send_monitor_command(static_cast<vb::Integer>(command)); };
     connect(f.MSComm1, &SerialControl::portLost, this, &Debug::portLost);
 }
 

@@ -17,8 +17,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 class WindowTimer;
 
-// Calls into neighbouring subsystems. Unset ones are skipped. The debug assistant, when the
-// window has one (Form::sub.debug), takes the monitor's refresh and command directly.
+// Calls into neighbouring subsystems, connected by them (the debug assistant's connectLink, the
+// download engine's constructor), so a test can build the link alone. Unset ones are skipped.
 struct LinkSeams {
     // The SFR view's refresh for a good monitor frame of `type` (0 SFR, 1 RAM, 2 XDATA, 3 code);
     // `frame` is all of Receive_Buffer (2101 bytes) as the list reads it (index 0 cleared).

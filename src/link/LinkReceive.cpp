@@ -1,6 +1,5 @@
 // The receive event and its routes.
 
-#include "debug/Debug.h"
 #include "link/DebugRoute.h"
 #include "link/DemoRoute.h"
 #include "link/IspRoute.h"
@@ -80,15 +79,11 @@ void Link::perform(const RxAction &a)
         setTimer(f.c.TimerDebugDisplay, true);
         break;
     case RxAction::RefreshMonitorList:
-        if (f.sub.debug)
-            f.sub.debug->refreshMonitorList(a.value, a.frame);
-        else if (m_seams.refreshMonitorList)
+        if (m_seams.refreshMonitorList)
             m_seams.refreshMonitorList(a.value, a.frame);
         break;
     case RxAction::SendMonitorCommand:
-        if (f.sub.debug)
-            f.sub.debug->send_monitor_command(static_cast<vb::Integer>(a.value));
-        else if (m_seams.send_monitor_command)
+        if (m_seams.send_monitor_command)
             m_seams.send_monitor_command(a.value);
         break;
     }

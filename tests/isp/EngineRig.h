@@ -6,6 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "devices/DeviceLookup.h"
+#include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "options/OptionComposer.h"
@@ -47,8 +48,6 @@ struct EngineRig {
         f->c.cobBaudMin->setCurrentText(baudMin);
         f->c.cobBaudMax->setCurrentText(baudMax);
         selectModel(cfg);
-        // The Stop routine as far as the phases rely on it.
-        f->app.hooks.comStop_Download_Click = [this] { stop(); };
     }
 
     void selectModel(const ChipConfig &cfg)
@@ -64,15 +63,8 @@ struct EngineRig {
         f->isp.Block_Size = 128;
     }
 
-    // What the Stop routine does to the engine's world.
-    void stop()
-    {
-        f->isp.Stop_Download = vb::True;
-        f->isp.Stop_Requested = vb::True;
-        f->MSComm1->clearInBuffer();
-        f->MSComm1->clearOutBuffer();
-        window->link().close_ISP_port();
-    }
+    // The Stop button's routine, as the window runs it.
+    void stop() { window->run().comStop_Download_Click(); }
     void stopAfter(int ms)
     {
         QTimer::singleShot(ms, window.get(), [this] { stop(); });
