@@ -367,19 +367,19 @@ constexpr RowFormer kFormers[8] = {formBlock0Row, formBlock1Row, formBlock2Row, 
 // A builder call for block b and column X.
 bool buildBlockColumn(int block, DeviceCache &cache, vb::Integer X, vb::Integer *y_max, vb::Integer *x_max)
 {
-    // 1. X + 1 as a 16-bit signed number: at X = 32767 the call fails before anything happens.
+    // The cell number: X + 1 as a 16-bit signed number: at X = 32767 the call fails before anything happens.
     if (!vb::fitsInteger(static_cast<qint64>(X) + 1))
         return false;
     const int pick = X + 1; // the cell number, counting from 1
 
-    // 2. The sizes, where the caller passed them.
+    // The sizes, where the caller passed them.
     const int rows = kRowCount[block];
     if (y_max)
         *y_max = static_cast<vb::Integer>(rows);
     if (x_max)
         *x_max = DeviceCache::kColumns - 1;
 
-    // 3. Every row formed with its 20 cells; cell X + 1 picked (none outside 1..20).
+    // Every row formed with its 20 cells; cell X + 1 picked (none outside 1..20).
     std::vector<std::optional<QString>> picked;
     picked.reserve(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
@@ -390,13 +390,13 @@ bool buildBlockColumn(int block, DeviceCache &cache, vb::Integer X, vb::Integer 
             picked.emplace_back(std::nullopt);
     }
 
-    // 4. The stores, row by row; a column outside 0..19 fails at the first store.
+    // The stores, row by row; a column outside 0..19 fails at the first store.
     for (int i = 0; i < rows; ++i) {
         if (!DeviceCache::inRange(X, i, block) || !picked[static_cast<size_t>(i)])
             return false;
         cache.cell(X, i, block) = *picked[static_cast<size_t>(i)];
     }
-    return true; // 5. Empty
+    return true;
 }
 
 // The loader of a block that goes on past a failing builder call.

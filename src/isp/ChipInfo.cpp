@@ -39,17 +39,17 @@ void applyLabel(QLabel *label, const ChipInfoReport::LabelStep &s)
 
 void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status_byte)
 {
-    // 1. The version table holds indexes 0 to 39 only; a later version changes nothing.
+    // Byte-sync by version. The version table holds indexes 0 to 39 only; a later version changes nothing.
     if (f.devices.Selected_MCU.Family != 0 && f.isp.Status_Extended == vb::False
         && FirmwareVersion::version_number(f.isp.Firmware_Version) <= 39)
         f.sub.isp->set_byte_sync_by_version(0);
     const ChipInfoReport::InfoPlan p = ChipInfoReport::info_plan(f.isp.Chip_Model, f.isp.Firmware_Version, f.isp.Firmware_Letter,
                                                          status_byte, f.devices.Detected_MCU.Fixed_Options != vb::False,
                                                          f.app.English_Mode);
-    // 2 to 4.
+    // Model, version and series lines.
     logLines(p.headLines);
     caretToEnd();
-    // 5, 6.
+    // Double speed, the fixed notes and the chip's option report.
     if (p.doubleSpeed)
         f.isp.Double_Speed = vb::fromBool(*p.doubleSpeed);
     if (p.fixedNotes)
@@ -71,7 +71,7 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
             break;
         }
     }
-    // 7.
+    // The caret to the end of the report.
     caretToEnd();
 }
 

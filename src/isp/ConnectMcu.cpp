@@ -18,21 +18,21 @@ void DownloadRun::connect_MCU(vb::Integer ReadChipLock_just)
 {
     IspEngine &isp = *f.sub.isp;
     const vb::Integer em = f.app.English_Mode;
-    // 1, 2.
+    // Fresh labels and the connecting line.
     f.sub.shell->reset_LabLock_labels();
     log(RunTexts::connecting_line(em));
     caretToEnd();
-    // 3.
+    // Handshake.
     vb::Long newbaud = 0;
     if (isp.handshake(newbaud, ReadChipLock_just) != vb::False) {
         comStop_Download_Click();
         return;
     }
-    // 4.
+    // The older command set's five connects.
     if (f.devices.Selected_MCU.Protocol_GH == vb::False)
         for (int i = 0; i < 5; ++i)
             isp.send_connect_command();
-    // 5. The chip-lock read is complete: the handshake has shown the chip's information.
+    // The chip-lock read is complete: the handshake has shown the chip's information.
     if (ReadChipLock_just != 0) {
         comStop_Download_Click();
         return;
@@ -44,10 +44,10 @@ void DownloadRun::connect_MCU(vb::Integer ReadChipLock_just)
         comStop_Download_Click();
         return true;
     };
-    // 6.
+    // A stop during the connects.
     if (stopped())
         return;
-    // 7. Status requests when the status frame carried no chip ID.
+    // Status requests when the status frame carried no chip ID.
     if (f.isp.Chip_ID_Known == vb::False) {
         for (int i = 0; i < 4; ++i) {
             isp.request_chip_info(0);
@@ -66,11 +66,11 @@ void DownloadRun::connect_MCU(vb::Integer ReadChipLock_just)
             return;
         }
     }
-    // 8, 9.
+    // Clock and baud lines.
     print_clock_info();
     log(RunTexts::baud_line(em, newbaud));
     caretToEnd();
-    // 10.
+    // The model check decides whether the run goes on.
     if (check_MCU_type())
         f.isp.Connect_OK = vb::True;
     else

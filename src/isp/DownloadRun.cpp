@@ -137,22 +137,22 @@ void DownloadRun::comDownload_Click(int Index)
 
 void DownloadRun::download_run(int Index)
 {
-    // 1. The ISP path takes the port.
+    // The ISP path takes the port.
     if (f.sub.debug)
         f.sub.debug->imgOpen_Click(0);
     f.sub.link->close_ISP_port();
-    // 2.
+    // Nothing to download without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(RunTexts::please_open_file(f.app.English_Mode), Dialogs::vbOKOnly);
         return;
     }
-    // 3, 4. A reload that brought no image, or a serial number that is not in force though its
+    // A reload that brought no image, or a serial number that is not in force though its
     // box is ticked, keeps the run from starting (their messages have said why).
     if (f.c.cekReloadFile->isChecked() && !reloadCodeFile())
         return;
     if (!serialNumbersInForce())
         return;
-    // 5, 6.
+    // Busy, and a fresh range for this run.
     setBusy();
     f.isp.Block_Size = 128;
     f.isp.Stop_Download = vb::False;
@@ -160,7 +160,7 @@ void DownloadRun::download_run(int Index)
     DownloadRange::clear_AP_FILE_range(f.buffers.AP_Range);
 
     for (;;) {
-        // 7.
+        // One chip: a fresh log, connect, program.
         f.link.Sync_Hunt_Active = vb::False;
         f.c.textMsg->setText(QString());
         f.isp.Connect_OK = vb::False;
@@ -174,8 +174,8 @@ void DownloadRun::download_run(int Index)
             normalEnd();
             return;
         }
-        // 17's outcome, then 18: the chip leaves its boot loader; a failed serial number ends
-        // the run before the next chip.
+        // Re-Download: the serial numbers advance, the chip leaves its boot loader; a failed
+        // serial number ends the run before the next chip.
         const bool numbered = advanceSerialNumbers();
         f.sub.link->send_command_82_and_wait();
         f.MSComm1->clearInBuffer();
@@ -234,7 +234,7 @@ bool DownloadRun::programOneChip()
     };
     const vb::Integer em = f.app.English_Mode;
 
-    // 8. The range, once per run.
+    // The range, once per run.
     if (stoppedBetweenSteps())
         return false;
     if (f.buffers.AP_Range.Range_Name.isEmpty()) {
@@ -253,7 +253,7 @@ bool DownloadRun::programOneChip()
         }
     }
 
-    // 9. Erase. The erase time of an earlier chip is not this chip's.
+    // Erase. The erase time of an earlier chip is not this chip's.
     if (stoppedBetweenSteps())
         return false;
     f.isp.Erase_Time_Text.clear();
@@ -271,7 +271,7 @@ bool DownloadRun::programOneChip()
         }
     }
 
-    // 10. Programming.
+    // Programming.
     if (stoppedBetweenSteps())
         return false;
     f.isp.Program_OK = vb::False;
@@ -279,7 +279,7 @@ bool DownloadRun::programOneChip()
     if (f.isp.Program_OK == vb::False)
         return false;
 
-    // 11. Settle pause.
+    // Settle pause.
     if (stoppedBetweenSteps())
         return false;
     const bool baudKept = vb::Left(f.c.cobBaudMax->currentText(), 4) == f.link.Start_Baud;
@@ -287,7 +287,7 @@ bool DownloadRun::programOneChip()
     if (f.sub.isp->seams().place_progress_bar)
         f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
 
-    // 12. Options.
+    // Options.
     if (stoppedBetweenSteps())
         return false;
     const DeviceRecord &sel = f.devices.Selected_MCU;
@@ -298,18 +298,18 @@ bool DownloadRun::programOneChip()
             return false;
     }
 
-    // 13, 14. Time and result lines.
+    // Time and result lines.
     if (stoppedBetweenSteps())
         return false;
     const qint64 seconds = static_cast<qint16>(f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime()));
     logLines(RunTexts::result_lines(em, EraseFrame::erase_time_text(seconds), f.isp.Erase_Time_Text));
 
-    // 15. The counter, stored at once.
+    // The counter, stored at once.
     const RunTexts::Count count = RunTexts::raised_count(f.c.txtWrite_OK_Count->text());
     f.c.txtWrite_OK_Count->setText(count.text);
     SettingsStore::SaveSetting(kApp, kSettings, QStringLiteral("Write_OK_Count"), count.stored);
 
-    // 16.
+    // The success beep.
     if (f.c.optBeepYes->isChecked())
         Dialogs::Beep();
     caretToEnd();
@@ -338,20 +338,20 @@ bool DownloadRun::advanceSerialNumbers()
 
 void DownloadRun::normalEnd()
 {
-    // 17 for a single chip: its outcome only matters to the next one.
+    // The serial numbers advance; for a single chip the outcome only matters to the next one.
     advanceSerialNumbers();
-    // 19.
+    // The run's state ends.
     if (f.c.Timer9)
         f.c.Timer9->setEnabled(false);
     f.isp.Stop_Download = vb::True;
     f.isp.Connect_OK = vb::False;
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
-    // 20.
+    // Options unlocked, the run mode left.
     unlockOptionsAndLeaveRunMode(f);
-    // 21.
+    // The chip leaves its boot loader.
     f.sub.link->send_command_82_and_wait();
-    // 22. The debug assistant takes the port to hear the new application.
+    // The debug assistant takes the port to hear the new application.
     if (f.c.che_AutoOpenPort->isChecked() && f.sub.debug) {
         f.sub.debug->imgNotOpen_Click(0);
         return;

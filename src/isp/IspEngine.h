@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcIsp)
 
@@ -140,6 +141,15 @@ private:
     vb::Integer family() const { return f.devices.Selected_MCU.Family; }
 
     // Handshake steps.
+    // The handshake's steps. openAtStartBaud: the port at the start baud with the model's line
+    // format, opened; a value when the handshake ends there. waitForStatusFrame: sync pairs until
+    // the chip's status frame (false on Stop). requestGHStatus: the G/H command set's status
+    // request (false after its failure lines). commitBaud: the found baud set on both ends
+    // (nothing to do when the maximum is the start baud).
+    std::optional<vb::Integer> openAtStartBaud();
+    bool waitForStatusFrame();
+    bool requestGHStatus();
+    bool commitBaud(vb::Long BAUD, vb::Integer count, vb::Integer double_baud);
     bool decodeStatusFrame(const QByteArray &frame);
     void readFeatureByte(const QByteArray &frame);
     bool readChipLockByRequests();

@@ -29,7 +29,87 @@ QString comboText(const QComboBox *box)
 vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_just)
 {
     const DeviceRecord &sel = f.devices.Selected_MCU;
-    // 1. Set-up.
+    if (const auto early = openAtStartBaud())
+        return *early;
+    if (!waitForStatusFrame())
+        return stopExit();
+
+    // The status frame: taken, then the port set up afresh at the start baud.
+    const QByteArray frame = lastReply().toByteArray();
+    port.clearInBuffer();
+    port.clearOutBuffer();
+    f.link.Port_Parity_On = sel.Parity_On;
+    f.sub.link->setMSCommSettings(f.link.Start_Baud);
+    if (f.c.Timer9)
+        f.c.Timer9->setEnabled(false);
+    f.isp.TL_Handshake = vb::False;
+
+    // Clock, chip, series, version and options.
+    if (!decodeStatusFrame(frame))
+        return vb::True;
+    const int L = static_cast<int>(frame.size());
+
+    // The chip-lock read stops once the chip's information is known; a download checks the model.
+    bool fetchOptions = L <= 24;
+    if (ReadChipLock_just != 0 && L > 24) {
+        if (f.isp.Status_Options_Read) {
+            f.isp.Handshake_OK = vb::True;
+            return vb::False;
+        }
+        fetchOptions = true; // the frame lacked its options: ask for them
+    } else if (L > 25 && m_seams.check_MCU_type && !m_seams.check_MCU_type()) {
+        return vb::True;
+    }
+
+    if (!(ReadChipLock_just != 0 && L > 24))
+        readFeatureByte(frame);
+
+    // The chip-lock read fetches the options by status requests and ends there.
+    if (ReadChipLock_just != 0 && fetchOptions)
+        return readChipLockByRequests() ? vb::False : vb::True;
+
+    // The download goes on.
+    if (english()) {
+        log(QStringLiteral("We are trying to program ..."));
+    } else {
+        log(QStringLiteral("We are trying to program ..."));
+        log(QStringLiteral("Chinese:正在进入正式编程阶段 ..."));
+    }
+    send_extern_WDT_address();
+
+    if (sel.Protocol_GH) {
+        if (stopRequested())
+            return stopExit();
+        if (!requestGHStatus())
+            return vb::True;
+    }
+
+    // Baud search: success only with a confirmed candidate.
+    vb::Long BAUD = 0;
+    vb::Integer count = -1;
+    vb::Integer double_baud = 0;
+    bool stoppedOut = false;
+    const bool confirmed = searchBaud(BAUD, count, double_baud, stoppedOut);
+    if (stoppedOut || f.isp.Stop_Download)
+        return stopExit();
+    if (!confirmed)
+        return handshakeFailed(3);
+
+    const bool committed = commitBaud(BAUD, count, double_baud);
+    if (f.isp.Stop_Download)
+        return stopExit();
+    flushPort();
+    if (!committed)
+        return handshakeFailed(3);
+    newbaud = BAUD;
+    compute_reload_pairs();
+    return vb::False;
+}
+
+std::optional<vb::Integer> IspEngine::openAtStartBaud()
+{
+    const DeviceRecord &sel = f.devices.Selected_MCU;
+    // The line format of the selected model at the start baud.
     f.link.Port_Parity_Even = sel.Parity_Even;
     f.link.Start_Baud = vb::Trim(vb::Str(vb::Val(comboText(f.c.cobBaudMin))));
     f.isp.Connect_OK = vb::False;
@@ -48,7 +128,7 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
     if (stopRequested())
         return stopExit();
 
-    // 2. Open.
+    // Open.
     port.setPortOpen(true);
     port.clearInBuffer();
     port.clearOutBuffer();
@@ -64,7 +144,7 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
         return vb::True;
     }
 
-    // 3. Lamp, advice timer.
+    // The open lamp, and the advice timer for a chip that does not answer.
     if (f.c.imgOpen_sys)
         f.c.imgOpen_sys->raise();
     f.link.Sync_Hunt_Active = vb::False;
@@ -72,120 +152,60 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
         f.c.Timer9->setEnabled(false);
         f.c.Timer9->setEnabled(true);
     }
+    return std::nullopt;
+}
 
-    // 4. Sync pairs every 10 ms until a reply frame or a stop.
+bool IspEngine::waitForStatusFrame()
+{
+    // Sync pairs every 10 ms until a reply frame or a stop.
     f.link.Receive_Enabled = vb::True;
     const QByteArray syncPair("\x7F\x7F", 2);
     while (!f.link.Reply_OK && !f.isp.Stop_Download) {
         port.Output(syncPair);
         waitOn(f.c.Timer7, 10, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
     }
-    // 5.
-    if (f.isp.Stop_Download)
-        return stopExit();
+    return !f.isp.Stop_Download;
+}
 
-    // 6.
-    const QByteArray frame = lastReply().toByteArray();
-    port.clearInBuffer();
-    port.clearOutBuffer();
-    f.link.Port_Parity_On = sel.Parity_On;
-    f.sub.link->setMSCommSettings(f.link.Start_Baud);
-    if (f.c.Timer9)
-        f.c.Timer9->setEnabled(false);
-    f.isp.TL_Handshake = vb::False;
-
-    // 7, 8. Clock, chip, series, version and options.
-    if (!decodeStatusFrame(frame))
-        return vb::True;
-    const int L = static_cast<int>(frame.size());
-
-    // 9. The chip-lock read stops once the chip's information is known.
-    bool fetchOptions = L <= 24;
-    if (ReadChipLock_just != 0 && L > 24) {
-        if (f.isp.Status_Options_Read) {
-            f.isp.Handshake_OK = vb::True;
-            return vb::False;
-        }
-        fetchOptions = true; // the frame lacked its options: ask for them
-    } else if (L > 25 && m_seams.check_MCU_type && !m_seams.check_MCU_type()) {
-        return vb::True;
+bool IspEngine::requestGHStatus()
+{
+    // The G/H command set's status request; its answer carries code 0x8F.
+    f.sub.link->send_command_frame(Commands::Cmd_Read_Info, 300, 0, kReadInfoData);
+    f.sub.link->waitForCommandReply();
+    if (!f.link.Reply_OK) {
+        handshakeFailed(2, false);
+        f.link.Reply_OK = vb::False;
+        return false;
     }
-
-    // 10. Feature byte.
-    if (!(ReadChipLock_just != 0 && L > 24))
-        readFeatureByte(frame);
-
-    // 11. Chip-lock read by status requests.
-    if (ReadChipLock_just != 0 && fetchOptions)
-        return readChipLockByRequests() ? vb::False : vb::True;
-
-    // 12. Download path.
-    if (english()) {
-        log(QStringLiteral("We are trying to program ..."));
-    } else {
-        log(QStringLiteral("We are trying to program ..."));
-        log(QStringLiteral("Chinese:正在进入正式编程阶段 ..."));
+    if (lastReplyCode() != 0x8F) {
+        handshakeFailed(2);
+        f.link.Reply_OK = vb::False;
+        return false;
     }
-    send_extern_WDT_address();
+    return true;
+}
 
-    // 13. Status request of the G/H command set.
-    if (sel.Protocol_GH) {
-        if (stopRequested())
-            return stopExit();
-        f.sub.link->send_command_frame(Commands::Cmd_Read_Info, 300, 0, kReadInfoData);
-        f.sub.link->waitForCommandReply();
-        if (!f.link.Reply_OK) {
-            handshakeFailed(2, false);
-            f.link.Reply_OK = vb::False;
-            return vb::True;
-        }
-        if (lastReplyCode() != 0x8F) {
-            handshakeFailed(2);
-            f.link.Reply_OK = vb::False;
-            return vb::True;
-        }
-    }
-
-    // 14 to 16. Baud search: success only with a confirmed candidate.
-    vb::Long BAUD = 0;
-    vb::Integer count = -1;
-    vb::Integer double_baud = 0;
-    bool stoppedOut = false;
-    const bool confirmed = searchBaud(BAUD, count, double_baud, stoppedOut);
-    if (stoppedOut || f.isp.Stop_Download)
-        return stopExit();
-    if (!confirmed)
-        return handshakeFailed(3);
-
-    // 17. Commit.
+bool IspEngine::commitBaud(vb::Long BAUD, vb::Integer count, vb::Integer double_baud)
+{
     if (const auto r = BaudRate::reload_bytes(count, family(), double_baud)) {
         f.isp.Baud_Reload_Low = r->low;
         f.isp.Baud_Reload_High = r->high;
     }
     flushPort();
     f.sub.link->delay_ms(50);
-    bool committed = false;
-    const bool switches = !LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud);
-    for (int attempt = 0; attempt < 3 && !committed; ++attempt) {
-        if (!switches) {
-            committed = true;
-            break;
-        }
+    // With the maximum at the start baud nothing is switched.
+    if (LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud))
+        return true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         f.sub.link->delay_ms(50);
         if (stopped())
-            break;
+            return false;
         if (attempt > 0)
             flushPort(); // a retry starts with an empty receiver
-        committed = set_new_baud(QString::number(BAUD), f.isp.Baud_Reload_High, f.isp.Baud_Reload_Low) != vb::False;
+        if (set_new_baud(QString::number(BAUD), f.isp.Baud_Reload_High, f.isp.Baud_Reload_Low) != vb::False)
+            return true;
     }
-    if (f.isp.Stop_Download)
-        return stopExit();
-    flushPort();
-    if (!committed)
-        return handshakeFailed(3);
-    newbaud = BAUD;
-    compute_reload_pairs();
-    return vb::False;
+    return false;
 }
 
 bool IspEngine::decodeStatusFrame(const QByteArray &frame)
