@@ -16,7 +16,6 @@
 #include "options/OptionPanel.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>
@@ -269,13 +268,3 @@ void Shell::reset_LabLock_labels()
     }
 }
 
-void Shell::append_status_line(const QString &line)
-{
-    f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
-    f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
-}
-
-void Shell::clear_status_log()
-{
-    f.c.textMsg->setText(QString());
-}

@@ -12,7 +12,6 @@
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "targets/BoardHelp.h"
 #include "targets/BoardProtocol.h"
 #include "targets/OfflineImage.h"
@@ -73,7 +72,7 @@ void Targets::program_offline_board(vb::Integer mode)
     f.link.Port_Parity_On = vb::False;
     closeTerminal();
     f.isp.Block_Size = 128;
-    clearLog();
+    f.log.clear();
     // 3.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(english() ? QStringLiteral("Please open file.") : QStringLiteral("    Please open file./请打开文件。    "));
@@ -104,10 +103,8 @@ void Targets::program_offline_board(vb::Integer mode)
     if (!connect_offline_board() || !read_board_capacity() || !read_board_version())
         return end();
     // 7.
-    f.c.textMsg->appendText(QStringLiteral("\r\n") +
-                            (english() ? QStringLiteral("Connect OK.") : QStringLiteral("Connect OK. / 连接成功。")) +
-                            QStringLiteral("\r\n"));
-    caretToEnd();
+    f.log.append_status_line(f.log.byLanguage(QStringLiteral("Connect OK."), QStringLiteral("Connect OK. / 连接成功。")) +
+                             QStringLiteral("\r\n"));
     // 8.
     f.c.comStop_Download->setEnabled(false);
     // 9.
@@ -132,8 +129,7 @@ void Targets::program_offline_board(vb::Integer mode)
     // 10.
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
+        f.log.append_status_line(kStopEnglish, kStopChinese);
         return end();
     }
     // 11.
@@ -155,10 +151,10 @@ void Targets::program_offline_board(vb::Integer mode)
         if (header.tooLong)
             Dialogs::MsgBox(OfflineImage::tooLongMessage(f.targets.Board_Capacity, english()));
         if (english())
-            f.c.textMsg->appendText(QStringLiteral("we are  processing data, please wait..."));
+            f.log.extendLine(QStringLiteral("we are  processing data, please wait..."));
         else
-            log(QStringLiteral("正在处理数据，请稍候..."));
-        caretToEnd();
+            f.log.add(QStringLiteral("正在处理数据，请稍候..."));
+        f.log.caretToEnd();
         QProgressBar *bar = f.c.ProgressBar1;
         bar->setRange(0, 511);
         bar->setValue(0);
@@ -232,14 +228,14 @@ bool Targets::connect_offline_board()
     // 4.
     if (!openBoardPort()) {
         if (english()) {
-            log(QStringLiteral("Open COM port is failure!"));
-            log(QStringLiteral("The COM port opened by another Program or no the COM port."));
+            f.log.add(QStringLiteral("Open COM port is failure!"));
+            f.log.add(QStringLiteral("The COM port opened by another Program or no the COM port."));
         } else {
-            log(QString());
-            log(QStringLiteral("打开串口失败!"));
-            log(QStringLiteral("串口已被其它程序打开或不存在。"));
+            f.log.add(QString());
+            f.log.add(QStringLiteral("打开串口失败!"));
+            f.log.add(QStringLiteral("串口已被其它程序打开或不存在。"));
         }
-        caretToEnd();
+        f.log.caretToEnd();
         return false;
     }
     // 5.
@@ -247,28 +243,26 @@ bool Targets::connect_offline_board()
         f.c.imgOpen_sys->raise();
     f.sub.link->init_MSComm();
     if (english()) {
-        f.c.textMsg->setText(QStringLiteral("We are connecting ... "));
-        log(QStringLiteral("Please turn power on."));
+        f.log.setText(QStringLiteral("We are connecting ... "));
+        f.log.add(QStringLiteral("Please turn power on."));
     } else {
-        log(QStringLiteral("正在连接..."));
-        log(QStringLiteral("请给脱机下载板上电。") + QStringLiteral("\r\n"));
+        f.log.add(QStringLiteral("正在连接..."));
+        f.log.add(QStringLiteral("请给脱机下载板上电。") + QStringLiteral("\r\n"));
     }
-    caretToEnd();
+    f.log.caretToEnd();
     // 6.
     f.link.Receive_Enabled = vb::True;
     const BoardAnswer answer = sync_offline_board(200, BoardProtocol::Param_Wake);
     // 7.
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
+        f.log.append_status_line(kStopEnglish, kStopChinese);
         stopDownload();
         return false;
     }
     // 8.
     if (answer == BoardAnswer::NoAnswer) {
-        logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
-        caretToEnd();
+        f.log.append_status_line(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
         f.sub.link->close_ISP_port();
         return false;
     }
@@ -304,10 +298,10 @@ BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer paramet
             f.targets.Board_Firmware = *v;
             const QString shown = v->left(1) + QLatin1Char('.') + v->mid(1, 1);
             if (english())
-                log(QStringLiteral("Version: ") + shown);
+                f.log.add(QStringLiteral("Version: ") + shown);
             else
-                log(QStringLiteral("脱机下载固件版本号: ") + shown + QStringLiteral("\r\n"));
-            caretToEnd();
+                f.log.add(QStringLiteral("脱机下载固件版本号: ") + shown + QStringLiteral("\r\n"));
+            f.log.caretToEnd();
             break;
         }
     }
@@ -320,17 +314,16 @@ bool Targets::boardReadFailed(bool bothStopLines)
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
         if (bothStopLines) {
-            log(kStopEnglish);
-            log(kStopChinese);
+            f.log.add(kStopEnglish);
+            f.log.add(kStopChinese);
         } else {
-            logByLanguage(kStopEnglish, kStopChinese);
+            f.log.add(kStopEnglish, kStopChinese);
         }
-        caretToEnd();
+        f.log.caretToEnd();
         stopDownload();
         return false;
     }
-    logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
-    caretToEnd();
+    f.log.append_status_line(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
     f.sub.link->close_ISP_port();
     return false;
 }
@@ -389,25 +382,20 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
 {
     auto stopEnd = [this] {
         m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
+        f.log.append_status_line(kStopEnglish, kStopChinese);
         stopDownload();
     };
-    auto line = [this](const QString &inEnglish, const QString &inChinese) {
-        logByLanguage(inEnglish, inChinese);
-        caretToEnd();
-    };
     // 1. - 2.
-    line(QStringLiteral("We are erasing all ..."), QStringLiteral("正在擦除全片内容..."));
+    f.log.append_status_line(QStringLiteral("We are erasing all ..."), QStringLiteral("正在擦除全片内容..."));
     const BoardAnswer erased = erase_offline_board();
     if (f.isp.Stop_Download)
         return stopEnd();
     if (erased == BoardAnswer::NoAnswer) {
-        line(QStringLiteral("Erase application is failed."), QStringLiteral("擦除失败"));
+        f.log.append_status_line(QStringLiteral("Erase application is failed."), QStringLiteral("擦除失败"));
         return stopDownload();
     }
     // 3. - 5.
-    line(QStringLiteral("We are download ..."), QStringLiteral("正在下载 ..."));
+    f.log.append_status_line(QStringLiteral("We are download ..."), QStringLiteral("正在下载 ..."));
     const BoardProtocol::DownloadPlan plan =
         BoardProtocol::download_plan(f.targets.Board_Firmware, f.targets.Board_Extended != vb::False, mode);
     QByteArray &image = f.targets.Offline_Image;
@@ -428,23 +416,20 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
         return stopEnd();
     if (result != 0) {
         m_beeps.beep_times(3);
-        log(QStringLiteral("Download is failure!"));
-        if (!english())
-            log(QStringLiteral("下载失败。"));
-        caretToEnd();
+        f.log.appendWithChinese(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
         f.sub.link->close_ISP_port();
         return;
     }
     if (plan.fromRecord)
-        return line(QStringLiteral("Download OK"), QStringLiteral("下载成功。"));
+        return f.log.append_status_line(QStringLiteral("Download OK"), QStringLiteral("下载成功。"));
     if (plan.second == BoardProtocol::SecondPart::None)
-        return line(QStringLiteral("Download OK. / 下载成功。"), QStringLiteral("Download OK. / 下载成功。"));
+        return f.log.append_status_line(QStringLiteral("Download OK. / 下载成功。"), QStringLiteral("Download OK. / 下载成功。"));
     // 10.
     const BoardAnswer erased2 = erase_board_part2();
     if (f.isp.Stop_Download)
         return stopEnd();
     if (erased2 == BoardAnswer::NoAnswer) {
-        line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
+        f.log.append_status_line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
         return stopDownload();
     }
     // 11. - 12. Six re-sync frames in a row, each answered within six tries.
@@ -459,7 +444,7 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
     if (f.isp.Stop_Download)
         return stopEnd();
     if (!synced) {
-        line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
+        f.log.append_status_line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
         return stopDownload();
     }
     // 13.
@@ -475,9 +460,8 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
         return stopEnd();
     if (result != 0) {
         m_beeps.beep_times(3);
-        logByLanguage(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
-        caretToEnd();
+        f.log.append_status_line(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
         return;
     }
-    line(QStringLiteral("Download OK."), QStringLiteral("下载成功。"));
+    f.log.append_status_line(QStringLiteral("Download OK."), QStringLiteral("下载成功。"));
 }

@@ -10,7 +10,6 @@
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "targets/EmulatorImage.h"
 
@@ -107,18 +106,18 @@ void Targets::comDownSoft_ICE_Click()
     };
     bool ok = f.sub.run->run_erase_only();
     if (ok) {
-        clearLog();
+        f.log.clear();
         ok = program();
     }
     if (ok) {
-        clearLog();
+        f.log.clear();
         placeBar(QStringLiteral("HIDE"));
         range(0, 0x7F);
         ok = program();
     }
     if (ok) {
         // 18. - 20.
-        clearLog();
+        f.log.clear();
         placeBar(QStringLiteral("HIDE"));
         f.sub.link->send_command_82_and_wait();
         QProgressBar *bar = f.c.ProgressBar1;
@@ -135,9 +134,9 @@ void Targets::comDownSoft_ICE_Click()
         }
         placeBar(QStringLiteral("HIDE"));
         t->setInterval(kept);
-        f.c.textMsg->setText(QStringLiteral("\r\n") + (english() ? QStringLiteral("Download Soft_ICE is succeed.")
-                                                                 : QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功")));
-        caretToEnd();
+        f.log.clear();
+        f.log.append_status_line(QStringLiteral("Download Soft_ICE is succeed."),
+                                 QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功"));
         Dialogs::MsgBox(english() ? QStringLiteral("Download Soft_ICE is succeed.")
                                   : QStringLiteral("Download Soft_ICE is succeed.\r\nChinese:下载 Soft_ICE 成功。"));
     }

@@ -6,7 +6,6 @@
 #include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
 #include <QComboBox>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTime>
 
 namespace {
 QString g_romFolder;
@@ -54,30 +52,17 @@ void Targets::wireControls()
         f.sub.buffers->setWatchUserCommand([this] { comSendUserCode_Click(); });
 }
 
-void Targets::log(const QString &line) { f.c.textMsg->appendText(QStringLiteral("\r\n") + line); }
-
-void Targets::logByLanguage(const QString &inEnglish, const QString &inChinese)
-{
-    log(english() ? inEnglish : inChinese);
-}
-
-void Targets::caretToEnd() { f.c.textMsg->setSelStart(int(f.c.textMsg->Text().size())); }
-
-void Targets::clearLog() { f.c.textMsg->setText(QString()); }
-
-QString Targets::timeNow() const { return vb::timeText(QTime::currentTime()); }
-
 void Targets::openFailureLines()
 {
     if (english()) {
-        log(QStringLiteral("Open COM port failure!"));
-        log(QStringLiteral("The COM port opened by another Program or no the COM port."));
+        f.log.add(QStringLiteral("Open COM port failure!"));
+        f.log.add(QStringLiteral("The COM port opened by another Program or no the COM port."));
     } else {
-        log(QStringLiteral("Open COM port failure! / 打开串口失败!"));
-        log(QStringLiteral("The COM port opened by another Program or no the COM port."));
-        log(QStringLiteral("Chinese:串口已被其它程序打开或该串口不存在。"));
+        f.log.add(QStringLiteral("Open COM port failure! / 打开串口失败!"));
+        f.log.add(QStringLiteral("The COM port opened by another Program or no the COM port."));
+        f.log.add(QStringLiteral("Chinese:串口已被其它程序打开或该串口不存在。"));
     }
-    caretToEnd();
+    f.log.caretToEnd();
 }
 
 void Targets::stopDownload()

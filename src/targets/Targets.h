@@ -64,13 +64,7 @@ public:
     void comDownSoft_ICE_Click();
 
 private:
-    // Status log.
-    void log(const QString &line);
-    void logByLanguage(const QString &inEnglish, const QString &inChinese);
-    void caretToEnd();
-    void clearLog();
     bool english() const { return f.app.English_Mode != 0; }
-    QString timeNow() const;
     void openFailureLines();
 
     // The operator's Stop (the Stop button or the open lamp) since the job began.

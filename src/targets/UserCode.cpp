@@ -8,7 +8,6 @@
 #include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "targets/UserCommand.h"
 
 #include <QComboBox>
@@ -30,7 +29,7 @@ void Targets::comSendUserCode_Click()
     }
     // 4. - 7. A line format the port refuses (1.5 stop bits, a baud the device rejects) is the
     // settings error: the port is never opened at the settings it had before.
-    clearLog();
+    f.log.clear();
     SerialControl &port = *f.MSComm1;
     if (port.PortOpen())
         port.setPortOpen(false);
