@@ -2,7 +2,7 @@
 // requests of 128 bytes into a scratch buffer that becomes the code buffer only when every
 // block came.
 
-#include "targets/Targets.h"
+#include "targets/OfflineBoard.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -18,7 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-void Targets::Read24C512_Click()
+void OfflineBoard::Read24C512_Click()
 {
     JobGuard job(f.app);
     if (!job.taken())

@@ -1,8 +1,6 @@
-// The ISP-demo download: the user command, then per chip connect, model code, erase, the blocks
-// through the engine's demo path, the result and the serial number; repeated after a countdown.
 // Demo_Stop is cleared once per run, so a Stop between two steps of a run is never lost.
 
-#include "targets/Targets.h"
+#include "targets/DemoDownload.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -21,21 +19,32 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void Targets::com_Demo_DownLoad_Click()
+DemoDownload::DemoDownload(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void DemoDownload::wireControls()
+{
+    onClick(f.c.com_Demo_DownLoad, [this] { com_Demo_DownLoad_Click(); });
+    onClick(f.c.com_Demo_Re_DownLoad, [this] { com_Demo_Re_DownLoad_Click(); });
+    onClick(f.c.com_Demo_Stop, [this] { com_Demo_Stop_Click(); });
+    // A change of the ISP-demo command arms the deferred settings save, as its port lists do.
+    connect(f.c.txt_DEMO_UserCode, &QLineEdit::textChanged, this, [this] { f.c.Timer3->setEnabled(true); });
+}
+
+void DemoDownload::com_Demo_DownLoad_Click()
 {
     JobGuard job(f.app);
     if (job.taken())
         run_demo_download(false);
 }
 
-void Targets::com_Demo_Re_DownLoad_Click()
+void DemoDownload::com_Demo_Re_DownLoad_Click()
 {
     JobGuard job(f.app);
     if (job.taken())
         run_demo_download(true);
 }
 
-void Targets::com_Demo_Stop_Click()
+void DemoDownload::com_Demo_Stop_Click()
 {
     f.isp.Stop_Download = vb::True;
     f.targets.Demo_Stop = vb::True;
@@ -46,7 +55,7 @@ void Targets::com_Demo_Stop_Click()
         f.sub.shell->set_UI_mode(2);
 }
 
-void Targets::run_demo_download(bool repeat)
+void DemoDownload::run_demo_download(bool repeat)
 {
     Controls &c = f.c;
     // 1.
@@ -173,7 +182,7 @@ void Targets::run_demo_download(bool repeat)
     closeDown();
 }
 
-void Targets::sendDemoCommandAndWait(int command, int intervalMs)
+void DemoDownload::sendDemoCommandAndWait(int command, int intervalMs)
 {
     f.link.Demo_Frame_OK = vb::False;
     if (f.targets.Demo_Stop)
@@ -191,11 +200,11 @@ void Targets::sendDemoCommandAndWait(int command, int intervalMs)
     f.sub.link->waitOnTimer(t, [this] { return f.link.Demo_Frame_OK || f.targets.Demo_Stop; });
 }
 
-void Targets::send_demo_connect_and_wait() { sendDemoCommandAndWait(0xB0, 200); }
-void Targets::send_demo_erase_and_wait() { sendDemoCommandAndWait(0xB2, 5000); }
-void Targets::send_demo_read_info_and_wait() { sendDemoCommandAndWait(0xB5, 2000); }
+void DemoDownload::send_demo_connect_and_wait() { sendDemoCommandAndWait(0xB0, 200); }
+void DemoDownload::send_demo_erase_and_wait() { sendDemoCommandAndWait(0xB2, 5000); }
+void DemoDownload::send_demo_read_info_and_wait() { sendDemoCommandAndWait(0xB5, 2000); }
 
-bool Targets::demo_connect()
+bool DemoDownload::demo_connect()
 {
     Controls &c = f.c;
     f.link.Demo_Frame_OK = vb::False;
@@ -233,7 +242,7 @@ bool Targets::demo_connect()
     return true;
 }
 
-bool Targets::demo_read_info()
+bool DemoDownload::demo_read_info()
 {
     f.link.Demo_Frame_OK = vb::False;
     f.log.append_status_line(QStringLiteral("We are read MCU Firmware Version ..."));
@@ -273,7 +282,7 @@ bool Targets::demo_read_info()
     return true;
 }
 
-bool Targets::demo_erase()
+bool DemoDownload::demo_erase()
 {
     f.link.Demo_Frame_OK = vb::False;
     f.log.appendWithChinese(QStringLiteral("We are erasing application flash..."), QStringLiteral("正在擦除应用程序区..."));

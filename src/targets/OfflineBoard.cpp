@@ -1,7 +1,7 @@
 // The offline board job: the driver with its image build, the board's commands and connection,
 // the download of the image in its firmware's parts, and the help.
 
-#include "targets/Targets.h"
+#include "targets/OfflineBoard.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -30,9 +30,19 @@ const QString kStopEnglish = QStringLiteral("Operation is stop.");
 const QString kStopChinese = QStringLiteral("操作被停止.");
 } // namespace
 
+OfflineBoard::OfflineBoard(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void OfflineBoard::wireControls()
+{
+    onClick(f.c.comTJXZ, [this] { comTJXZ_Click(); });
+    onClick(f.c.com_TJXZ_help, [this] { com_TJXZ_help_Click(); });
+    onClick(f.c.Read24C512, [this] { Read24C512_Click(); });
+    onClick(f.c.comStop_Download, [this] { m_operatorStop = true; });
+}
+
 // ---- Driver --------------------------------------------------------------------------------------
 
-void Targets::comTJXZ_Click()
+void OfflineBoard::comTJXZ_Click()
 {
     // Family 0 is not offered the board.
     if (f.devices.Selected_MCU.Family == 0)
@@ -43,7 +53,7 @@ void Targets::comTJXZ_Click()
     program_offline_board(0);
 }
 
-bool Targets::boardAutoIncreaseRefused()
+bool OfflineBoard::boardAutoIncreaseRefused()
 {
     if (!f.c.cheAuto_Increase || !f.c.cheAuto_Increase->isChecked())
         return false;
@@ -64,7 +74,7 @@ bool Targets::boardAutoIncreaseRefused()
     return true;
 }
 
-void Targets::program_offline_board(vb::Integer mode)
+void OfflineBoard::program_offline_board(vb::Integer mode)
 {
     // 1.
     FileRecord rec = OfflineImage::make_file_buffer(f.buffers.AP_File, f.buffers.Data_File, f.devices.Selected_MCU);
@@ -172,7 +182,7 @@ void Targets::program_offline_board(vb::Integer mode)
     end();
 }
 
-void Targets::com_TJXZ_help_Click()
+void OfflineBoard::com_TJXZ_help_Click()
 {
     for (int i = 0; i < 3; ++i) {
         const BoardHelp::Page p = BoardHelp::page(i);
@@ -182,7 +192,7 @@ void Targets::com_TJXZ_help_Click()
 
 // ---- Board commands --------------------------------------------------------------------------
 
-bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte, int answerData)
+bool OfflineBoard::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte, int answerData)
 {
     if (stopRequested() || f.isp.Stop_Download)
         return false; // no frame, no flush (it would reopen the port) after a stop
@@ -193,15 +203,7 @@ bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeB
     return f.isp.Stop_Download == vb::False;
 }
 
-QByteArrayView Targets::lastReply()
-{
-    vb::Integer count = 0;
-    m_lastReply = f.sub.link->get_received_frame(count);
-    f.link.Reply_Bytes = m_lastReply;
-    return QByteArrayView(m_lastReply).first(std::clamp<int>(count, 0, int(m_lastReply.size())));
-}
-
-bool Targets::openBoardPort()
+bool OfflineBoard::openBoardPort()
 {
     SerialControl &port = *f.MSComm1;
     f.sub.link->close_ISP_port();
@@ -218,7 +220,7 @@ bool Targets::openBoardPort()
     return ok;
 }
 
-bool Targets::connect_offline_board()
+bool OfflineBoard::connect_offline_board()
 {
     // 1.
     f.isp.Stop_Download = vb::False;
@@ -269,7 +271,7 @@ bool Targets::connect_offline_board()
     return true;
 }
 
-BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer parameter)
+BoardAnswer OfflineBoard::sync_offline_board(vb::Integer timeout, vb::Integer parameter)
 {
     f.sub.link->flush_port();
     // 2. Wake-up: the frame and the wake-up byte until the board, once powered, answers.
@@ -309,7 +311,7 @@ BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer paramet
     return BoardAnswer::Answered;
 }
 
-bool Targets::boardReadFailed(bool bothStopLines)
+bool OfflineBoard::boardReadFailed(bool bothStopLines)
 {
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
@@ -328,7 +330,7 @@ bool Targets::boardReadFailed(bool bothStopLines)
     return false;
 }
 
-bool Targets::read_board_capacity()
+bool OfflineBoard::read_board_capacity()
 {
     for (int i = 0; i < 4; ++i) {
         if (!boardRequest(BoardProtocol::Cmd_Board_Get_Capacity, 300, 0, false, 2))
@@ -344,7 +346,7 @@ bool Targets::read_board_capacity()
     return boardReadFailed(true);
 }
 
-bool Targets::read_board_version()
+bool OfflineBoard::read_board_version()
 {
     f.targets.Board_Version.clear();
     for (int i = 0; i < 4; ++i) {
@@ -360,7 +362,7 @@ bool Targets::read_board_version()
     return boardReadFailed(false);
 }
 
-BoardAnswer Targets::erase_offline_board()
+BoardAnswer OfflineBoard::erase_offline_board()
 {
     for (int i = 0; i < 6; ++i)
         if (!boardRequest(BoardProtocol::Cmd_Board_Erase, 4000, 0) || f.link.Reply_OK)
@@ -368,7 +370,7 @@ BoardAnswer Targets::erase_offline_board()
     return f.link.Reply_OK ? BoardAnswer::Answered : BoardAnswer::NoAnswer;
 }
 
-BoardAnswer Targets::erase_board_part2()
+BoardAnswer OfflineBoard::erase_board_part2()
 {
     for (int i = 0; i < 6; ++i)
         if (!boardRequest(BoardProtocol::Cmd_Board_Erase_Part2, f.isp.Reply_Timeout, 0) || f.link.Reply_OK)
@@ -378,7 +380,7 @@ BoardAnswer Targets::erase_board_part2()
 
 // ---- Board download --------------------------------------------------------------------------
 
-void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
+void OfflineBoard::download_offline_board(vb::Integer mode, FileRecord &rec)
 {
     auto stopEnd = [this] {
         m_beeps.beep_times(1);

@@ -1,7 +1,4 @@
-// The emulator (SoftICE) firmware download: the image from the two ROM files, then an erase and
-// two programming passes through the ISP engine, the closing command and a pause.
-
-#include "targets/Targets.h"
+#include "targets/EmulatorDownload.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -13,6 +10,7 @@
 #include "platform/WindowTimer.h"
 #include "targets/EmulatorImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +18,8 @@
 #include <QProgressBar>
 
 namespace {
+QString g_romFolder;
+
 // The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> readFile(const QString &path)
 {
@@ -30,7 +30,21 @@ std::optional<QByteArray> readFile(const QString &path)
 }
 } // namespace
 
-void Targets::comDownSoft_ICE_Click()
+EmulatorDownload::EmulatorDownload(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void EmulatorDownload::wireControls()
+{
+    onClick(f.c.comDownSoft_ICE, [this] { comDownSoft_ICE_Click(); });
+}
+
+void EmulatorDownload::setRomFolder(const QString &folder) { g_romFolder = folder; }
+
+QString EmulatorDownload::romFolder()
+{
+    return g_romFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_romFolder;
+}
+
+void EmulatorDownload::comDownSoft_ICE_Click()
 {
     JobGuard job(f.app);
     if (!job.taken())
