@@ -9,8 +9,8 @@
 #include "peers/PeerTransport.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "targets/OfflineBoard.h"
 #include "targets/OfflineImage.h"
-#include "targets/Targets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,7 +90,7 @@ double downloadSeconds(qint64 &lateNs)
             t.start();
         }
     });
-    w.targets().comTJXZ_Click();
+    w.board().comTJXZ_Click();
     lateNs = board.worstLatenessNs();
     if (board.blocks().size() != 368)
         std::printf("unexpected: %zu blocks\n", board.blocks().size());

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Controls.h"
+#include "app/StatusLog.h"
 #include "app/Subsystems.h"
 #include "buffers/BufferState.h"
 #include "debug/DebugState.h"
@@ -28,6 +29,7 @@ struct Form {
     TargetState targets;
 
     Controls c;
+    StatusLog log{c.textMsg, app.English_Mode};
     Subsystems sub;
     SerialControl *MSComm1 = nullptr;
 };

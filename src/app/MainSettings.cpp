@@ -5,7 +5,6 @@
 #include "options/OptionPanel.h"
 
 #include "app/ListSetting.h"
-#include "app/Shell.h"
 #include "app/SettingsRules.h"
 #include "app/WidgetTwips.h"
 #include "platform/SettingsStore.h"
@@ -176,7 +175,7 @@ void MainSettings::report_settings_file()
         SettingsRules::settings_file_text(state.readFails, state.writeFails, SettingsStore::fileName(), f.app.English_Mode);
     if (text.isEmpty())
         return;
-    f.sub.shell->append_status_line(text);
+    f.log.append_status_line(text);
     qCWarning(lcSettings).noquote() << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

@@ -17,7 +17,6 @@
 #include "debug/Debug.h"
 #include "devices/Devices.h"
 #include "isp/DownloadRun.h"
-#include "targets/Targets.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "options/OptionPanel.h"
@@ -26,6 +25,10 @@
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "project/ProjectFiles.h"
+#include "targets/DemoDownload.h"
+#include "targets/EmulatorDownload.h"
+#include "targets/OfflineBoard.h"
+#include "targets/UserCode.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -65,14 +68,23 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     m_isp->seams().panel = m_options;
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
-    m_targets = new Targets(m_form, this);
-    m_form.sub.targets = m_targets;
+    m_board = new OfflineBoard(m_form, this);
+    m_form.sub.board = m_board;
+    m_demo = new DemoDownload(m_form, this);
+    m_form.sub.demo = m_demo;
+    m_userCode = new UserCode(m_form, this);
+    m_form.sub.userCode = m_userCode;
+    m_emulator = new EmulatorDownload(m_form, this);
+    m_form.sub.emulator = m_emulator;
     wireEvents();
     wireBufferEvents();
     m_debug->wireControls();
     m_debug->connectLink(*m_link);
     wireRunEvents();
-    m_targets->wireControls();
+    m_board->wireControls();
+    m_demo->wireControls();
+    m_userCode->wireControls();
+    m_emulator->wireControls();
     m_buffers->startUp();
     m_shell->Form_Load();
 }

@@ -14,19 +14,22 @@ class OptionPanel;
 class ProjectFiles;
 class Buffers;
 class Debug;
+class DemoDownload;
 class Devices;
 class DownloadRun;
-class Targets;
+class EmulatorDownload;
 class Captions;
 class FormLayout;
 class HardwareNotes;
 class IspEngine;
 class Link;
 class MainSettings;
+class OfflineBoard;
 class SerialControl;
 class Shell;
 class SplitterShrink;
 class TabStrips;
+class UserCode;
 
 class MainWindow : public QWidget
 {
@@ -43,7 +46,10 @@ public:
     IspEngine &isp() { return *m_isp; }
     Debug &debug() { return *m_debug; }
     DownloadRun &run() { return *m_run; }
-    Targets &targets() { return *m_targets; }
+    OfflineBoard &board() { return *m_board; }
+    DemoDownload &demo() { return *m_demo; }
+    UserCode &userCode() { return *m_userCode; }
+    EmulatorDownload &emulator() { return *m_emulator; }
     FormLayout &layout() { return *m_layout; }
     TabStrips &tabs() { return *m_tabs; }
     Captions &captions() { return *m_captions; }
@@ -77,7 +83,10 @@ private:
     IspEngine *m_isp = nullptr;
     Debug *m_debug = nullptr;
     DownloadRun *m_run = nullptr;
-    Targets *m_targets = nullptr;
+    OfflineBoard *m_board = nullptr;
+    DemoDownload *m_demo = nullptr;
+    UserCode *m_userCode = nullptr;
+    EmulatorDownload *m_emulator = nullptr;
     std::unique_ptr<FormLayout> m_layout;
     std::unique_ptr<Captions> m_captions;
     std::unique_ptr<Beeps> m_beeps;

@@ -1,5 +1,5 @@
 #include "app/Shell.h"
-#include "targets/Targets.h"
+#include "targets/DemoDownload.h"
 
 #include "debug/Debug.h"
 #include "app/Twips.h"
@@ -16,7 +16,6 @@
 #include "options/OptionPanel.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>
@@ -189,8 +188,8 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
     ShellHooks::call(f.app.hooks.comStop_Download_Click);
-    if (f.sub.targets)
-        f.sub.targets->com_Demo_Stop_Click();
+    if (f.sub.demo)
+        f.sub.demo->com_Demo_Stop_Click();
     if (f.app.Unload_Requested == vb::False) {
         f.c.TimerUnload->setEnabled(true);
         cancel = vb::True;
@@ -269,13 +268,3 @@ void Shell::reset_LabLock_labels()
     }
 }
 
-void Shell::append_status_line(const QString &line)
-{
-    f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
-    f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
-}
-
-void Shell::clear_status_log()
-{
-    f.c.textMsg->setText(QString());
-}

@@ -1,6 +1,5 @@
 #pragma once
-// The application shell: start-up and shut-down of the window, UI modes and the option lock,
-// the status log.
+// The application shell: start-up and shut-down of the window, UI modes and the option lock.
 
 #include "app/Form.h"
 #include "app/vb.h"
@@ -28,10 +27,6 @@ public:
     void comLockOptions_Click();
     void comUnlockOptions_Click();
     void reset_LabLock_labels();
-
-    // Status log.
-    void append_status_line(const QString &line);
-    void clear_status_log();
 
     // Window geometry from the settings store, in twips, with bad values falling back to the
     // key's default and a position off every screen moved back onto one.

@@ -8,7 +8,7 @@
 
 struct ShellHooks {
     // Stop of a running download; every close request calls it after closing the ISP port (and
-    // then the ISP-demo stop, Targets::com_Demo_Stop_Click).
+    // then the ISP-demo stop, DemoDownload::com_Demo_Stop_Click).
     std::function<void()> comStop_Download_Click;
 
     template <typename F, typename... A>

@@ -9,15 +9,18 @@ class OptionPanel;
 class ProjectFiles;
 class Captions;
 class Debug;
+class DemoDownload;
 class Devices;
 class DownloadRun;
+class EmulatorDownload;
 class FormLayout;
 class IspEngine;
 class Link;
-class Targets;
 class MainSettings;
+class OfflineBoard;
 class Shell;
 class TabStrips;
+class UserCode;
 
 struct Subsystems {
     Shell *shell = nullptr;
@@ -31,7 +34,10 @@ struct Subsystems {
     IspEngine *isp = nullptr;
     Debug *debug = nullptr;
     DownloadRun *run = nullptr;
-    Targets *targets = nullptr;
+    OfflineBoard *board = nullptr;
+    DemoDownload *demo = nullptr;
+    UserCode *userCode = nullptr;
+    EmulatorDownload *emulator = nullptr;
     ControlIndex *controls = nullptr; // the controls by name and index
     OptionPanel *options = nullptr;
     ModelSetup *model = nullptr;

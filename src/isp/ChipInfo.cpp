@@ -10,7 +10,6 @@
 #include "isp/IspEngine.h"
 #include "options/OptionKeys.h"
 #include "options/OptionPanel.h"
-#include "platform/TextBox.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -47,15 +46,15 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
                                                          status_byte, f.devices.Detected_MCU.Fixed_Options != vb::False,
                                                          f.app.English_Mode);
     // Model, version and series lines.
-    logLines(p.headLines);
-    caretToEnd();
+    f.log.addLines(p.headLines);
+    f.log.caretToEnd();
     // Double speed, the fixed notes and the chip's option report.
     if (p.doubleSpeed)
         f.isp.Double_Speed = vb::fromBool(*p.doubleSpeed);
     if (p.fixedNotes)
         for (const ChipInfoReport::LabelStep &s : ChipInfoReport::fixed_note_labels(f.app.English_Mode))
             applyLabel(f.c.LabLock[s.index], s);
-    logLines(p.tailLines);
+    f.log.addLines(p.tailLines);
     if (OptionPanel *panel = f.sub.options) {
         switch (p.report) {
         case ChipInfoReport::OptionReport::C:
@@ -72,7 +71,7 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
         }
     }
     // The caret to the end of the report.
-    caretToEnd();
+    f.log.caretToEnd();
 }
 
 void DownloadRun::show_MCU_info_labels(vb::Integer, vb::Integer, vb::Integer status_byte, vb::Integer)
@@ -99,6 +98,6 @@ void DownloadRun::print_clock_info()
     x.Start_Baud = f.link.Start_Baud;
     x.English_Mode = f.app.English_Mode;
     const QString point = QLocale::system().decimalPoint();
-    logLines(ChipInfoReport::clock_lines(x, point.isEmpty() ? QChar(u'.') : point.front()));
-    caretToEnd();
+    f.log.addLines(ChipInfoReport::clock_lines(x, point.isEmpty() ? QChar(u'.') : point.front()));
+    f.log.caretToEnd();
 }

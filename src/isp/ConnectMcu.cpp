@@ -9,7 +9,6 @@
 #include "isp/ModelCheck.h"
 #include "isp/RunTexts.h"
 #include "platform/Dialogs.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
 #include <QLineEdit>
@@ -20,8 +19,7 @@ void DownloadRun::connect_MCU(vb::Integer ReadChipLock_just)
     const vb::Integer em = f.app.English_Mode;
     // Fresh labels and the connecting line.
     f.sub.shell->reset_LabLock_labels();
-    log(RunTexts::connecting_line(em));
-    caretToEnd();
+    f.log.append_status_line(RunTexts::connecting_line(em));
     // Handshake.
     vb::Long newbaud = 0;
     if (isp.handshake(newbaud, ReadChipLock_just) != vb::False) {
@@ -60,16 +58,14 @@ void DownloadRun::connect_MCU(vb::Integer ReadChipLock_just)
             return;
         if (f.isp.Handshake_OK == vb::False) {
             m_beeps.beep_times(3);
-            log(RunTexts::handshake_failed_line(em, timeNow()));
-            caretToEnd();
+            f.log.append_status_line(RunTexts::handshake_failed_line(em, f.log.timeNow()));
             comStop_Download_Click();
             return;
         }
     }
     // Clock and baud lines.
     print_clock_info();
-    log(RunTexts::baud_line(em, newbaud));
-    caretToEnd();
+    f.log.append_status_line(RunTexts::baud_line(em, newbaud));
     // The model check decides whether the run goes on.
     if (check_MCU_type())
         f.isp.Connect_OK = vb::True;
@@ -80,8 +76,8 @@ void DownloadRun::connect_MCU(vb::Integer ReadChipLock_just)
 void DownloadRun::Timer9_Timer()
 {
     f.c.Timer9->setEnabled(false); // once per handshake
-    logLines(RunTexts::advice_lines(f.link.Demo_Mode != vb::False, f.app.English_Mode));
-    caretToEnd();
+    f.log.addLines(RunTexts::advice_lines(f.link.Demo_Mode != vb::False, f.app.English_Mode));
+    f.log.caretToEnd();
 }
 
 bool DownloadRun::check_MCU_type()
@@ -102,8 +98,7 @@ bool DownloadRun::check_MCU_type()
     if (!ModelCheck::isWrong(x))
         return true;
     m_beeps.beep_times(3);
-    log(ModelCheck::wrongLine(f.app.English_Mode));
-    caretToEnd();
+    f.log.append_status_line(ModelCheck::wrongLine(f.app.English_Mode));
     f.buffers.Code_File_Loaded = vb::False; // the next Download asks for a file again
     Dialogs::MsgBox(ModelCheck::wrongMessage(f.app.English_Mode), Dialogs::vbOKOnly);
     return false;
@@ -119,13 +114,13 @@ void DownloadRun::comReadChipLock_Click()
     setBusy();
     f.isp.Stop_Download = vb::False;
     f.isp.Stop_Requested = vb::False;
-    f.c.textMsg->setText(QString());
+    f.log.clear();
     connect_MCU(1);
 }
 
 bool DownloadRun::run_erase_only()
 {
-    f.c.textMsg->setText(QString());
+    f.log.clear();
     f.isp.Connect_OK = vb::False;
     connect_MCU(0);
     if (f.isp.Connect_OK == vb::False)
@@ -140,8 +135,8 @@ bool DownloadRun::run_erase_only()
     }
     if (f.link.Reply_OK == vb::False) {
         m_beeps.beep_times(3);
-        logLines(RunTexts::erase_failed_lines(f.app.English_Mode, timeNow()));
-        caretToEnd();
+        f.log.addLines(RunTexts::erase_failed_lines(f.app.English_Mode, f.log.timeNow()));
+        f.log.caretToEnd();
         return false; // the caller runs the Stop routine
     }
     return true;

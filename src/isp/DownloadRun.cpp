@@ -14,14 +14,12 @@
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/SettingsStore.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTime>
 
 namespace {
 
@@ -56,34 +54,10 @@ DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form)
     f.app.hooks.comStop_Download_Click = [this] { comStop_Download_Click(); };
 }
 
-// ---- Status log ----------------------------------------------------------------------------------
-
-void DownloadRun::log(const QString &line)
-{
-    f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
-}
-
-void DownloadRun::logLines(const QStringList &lines)
-{
-    for (const QString &line : lines)
-        log(line);
-}
-
-void DownloadRun::caretToEnd()
-{
-    f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
-}
-
-QString DownloadRun::timeNow() const
-{
-    return vb::timeText(QTime::currentTime());
-}
-
 void DownloadRun::stopLines()
 {
     Dialogs::Beep();
-    log(RunTexts::stop_line(f.app.English_Mode));
-    caretToEnd();
+    f.log.append_status_line(RunTexts::stop_line(f.app.English_Mode));
 }
 
 void DownloadRun::setBusy()
@@ -162,7 +136,7 @@ void DownloadRun::download_run(int Index)
     for (;;) {
         // One chip: a fresh log, connect, program.
         f.link.Sync_Hunt_Active = vb::False;
-        f.c.textMsg->setText(QString());
+        f.log.clear();
         f.isp.Connect_OK = vb::False;
         connect_MCU(0);
         if (f.isp.Connect_OK == vb::False)
@@ -183,7 +157,7 @@ void DownloadRun::download_run(int Index)
         f.sub.link->close_ISP_port();
         if (!numbered || !countdown())
             break;
-        f.c.textMsg->setText(QString());
+        f.log.clear();
     }
     comStop_Download_Click(); // the common exit
 }
@@ -247,8 +221,8 @@ bool DownloadRun::programOneChip()
             if (em != 0) {
                 Dialogs::MsgBox(RunTexts::range_message(static_cast<double>(f.targets.Board_Capacity)), Dialogs::vbOKOnly);
             } else {
-                logLines(RunTexts::range_lines());
-                caretToEnd();
+                f.log.addLines(RunTexts::range_lines());
+                f.log.caretToEnd();
             }
         }
     }
@@ -265,8 +239,8 @@ bool DownloadRun::programOneChip()
         }
         if (f.link.Reply_OK == vb::False) {
             m_beeps.beep_times(3);
-            logLines(RunTexts::erase_failed_lines(em, timeNow()));
-            caretToEnd();
+            f.log.addLines(RunTexts::erase_failed_lines(em, f.log.timeNow()));
+            f.log.caretToEnd();
             return false;
         }
     }
@@ -302,7 +276,7 @@ bool DownloadRun::programOneChip()
     if (stoppedBetweenSteps())
         return false;
     const qint64 seconds = static_cast<qint16>(f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime()));
-    logLines(RunTexts::result_lines(em, EraseFrame::erase_time_text(seconds), f.isp.Erase_Time_Text));
+    f.log.addLines(RunTexts::result_lines(em, EraseFrame::erase_time_text(seconds), f.isp.Erase_Time_Text));
 
     // The counter, stored at once.
     const RunTexts::Count count = RunTexts::raised_count(f.c.txtWrite_OK_Count->text());
@@ -312,7 +286,7 @@ bool DownloadRun::programOneChip()
     // The success beep.
     if (f.c.optBeepYes->isChecked())
         Dialogs::Beep();
-    caretToEnd();
+    f.log.caretToEnd();
     return true;
 }
 
@@ -362,12 +336,12 @@ void DownloadRun::normalEnd()
 
 bool DownloadRun::countdown()
 {
-    const QString kept = f.c.textMsg->Text();
+    const QString kept = f.log.text();
     const int from = static_cast<int>(vb::Val(f.c.comDalay_ReDownLoad->currentText()));
     for (int c = from; c >= 1; --c) {
-        f.c.textMsg->setText(kept);
-        logLines(RunTexts::countdown_lines(f.app.English_Mode, c));
-        caretToEnd();
+        f.log.setText(kept);
+        f.log.addLines(RunTexts::countdown_lines(f.app.English_Mode, c));
+        f.log.caretToEnd();
         f.c.Timer10->setEnabled(true);
         f.sub.link->waitOnTimer(f.c.Timer10, [this] { return stopRequested(); });
         if (stopRequested()) {

@@ -42,10 +42,6 @@ public:
     void print_clock_info();
 
 private:
-    void log(const QString &line);
-    void logLines(const QStringList &lines);
-    void caretToEnd();
-    QString timeNow() const;
     bool english() const { return f.app.English_Mode != 0; }
     void stopLines();
     bool stopRequested() const { return f.isp.Stop_Requested != vb::False; }

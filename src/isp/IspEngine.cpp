@@ -3,7 +3,6 @@
 
 #include "isp/IspEngine.h"
 
-#include "app/Shell.h"
 #include "app/WaitScope.h"
 #include "isp/BaudRate.h"
 #include "isp/BlockFrames.h"
@@ -20,12 +19,10 @@
 #include "options/StatusBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTime>
 
 Q_LOGGING_CATEGORY(lcIsp, "qmk.isp")
 
@@ -53,46 +50,18 @@ IspEngine::IspEngine(Form &form, QObject *parent) : QObject(parent), f(form), po
 
 IspEngine::~IspEngine() = default;
 
-// ---- Status log -------------------------------------------------------------------------------
-
-void IspEngine::log(const QString &line)
-{
-    if (f.sub.shell) {
-        f.sub.shell->append_status_line(line);
-    } else if (f.c.textMsg) {
-        f.c.textMsg->appendText(QStringLiteral("\r\n") + line);
-        caretToEnd();
-    }
-}
-
-void IspEngine::logByLanguage(const QString &inEnglish, const QString &inChinese)
-{
-    log(english() ? inEnglish : inChinese);
-}
-
-void IspEngine::caretToEnd()
-{
-    if (f.c.textMsg)
-        f.c.textMsg->setSelStart(static_cast<int>(f.c.textMsg->Text().size()));
-}
-
-QString IspEngine::timeNow() const
-{
-    return vb::timeText(QTime::currentTime());
-}
-
 vb::Integer IspEngine::stopExit()
 {
     Dialogs::Beep();
-    logByLanguage(QStringLiteral("Operation is stop. "), QStringLiteral("Operation is stop. / 操作被停止."));
+    f.log.append_status_line(QStringLiteral("Operation is stop. "), QStringLiteral("Operation is stop. / 操作被停止."));
     return vb::True;
 }
 
 vb::Integer IspEngine::handshakeFailed(int beeps, bool gapBeforeEnd)
 {
     m_beeps.beep_times(beeps);
-    const QString end = QStringLiteral("(End: ") + timeNow() + QStringLiteral(")");
-    logByLanguage(QStringLiteral("Handshake is failed.") + (gapBeforeEnd ? QStringLiteral(" ") : QString()) + end,
+    const QString end = QStringLiteral("(End: ") + f.log.timeNow() + QStringLiteral(")");
+    f.log.append_status_line(QStringLiteral("Handshake is failed.") + (gapBeforeEnd ? QStringLiteral(" ") : QString()) + end,
                   QStringLiteral("Handshake is failed. / 握手失败 ") + end);
     return vb::True;
 }
@@ -194,7 +163,7 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
     seams.format_firmware_version = [this](vb::Integer v) { format_firmware_version(v); };
     seams.print_MCU_info = m_seams.print_MCU_info;
     seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
-    seams.append_status_line = [this](const QString &line) { log(line); };
+    seams.append_status_line = [this](const QString &line) { f.log.append_status_line(line); };
     // Only the bytes before the reply's check are the chip's.
     const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), reply, static_cast<int>(reply.size()),
                                                     CommandFrame::genericCheck(f.link.CRC_Frame_Mode, sum16()),

@@ -99,11 +99,6 @@ public:
     void composeOptionBytes();
 
 private:
-    // The status log.
-    void log(const QString &line);
-    void logByLanguage(const QString &inEnglish, const QString &inChinese);
-    void caretToEnd();
-    QString timeNow() const;
     bool english() const { return f.app.English_Mode != 0; }
     // One system beep and the stop line; the handshake's stop exit.
     vb::Integer stopExit();

@@ -5,7 +5,6 @@
 #include "devices/Devices.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 
 #include <QDateTime>
 
@@ -41,19 +40,12 @@ void IspEngine::build_erase_frame(QByteArray &frame)
 
 void IspEngine::erase_application()
 {
-    if (f.c.textMsg) {
-        QString text = QStringLiteral("\r\nWe are erasing application flash...");
-        if (!english())
-            text += QStringLiteral("\r\n正在擦除应用程序区...");
-        f.c.textMsg->appendText(text);
-        caretToEnd();
-    }
+    f.log.appendWithChinese(QStringLiteral("We are erasing application flash..."), QStringLiteral("正在擦除应用程序区..."));
     const QDateTime start = nowToTheSecond();
     f.isp.Erase_Time_Text.clear();
     auto reportTime = [this, start] {
         f.isp.Erase_Time_Text = EraseFrame::erase_time_text(start.secsTo(nowToTheSecond()));
-        if (f.c.textMsg)
-            f.c.textMsg->appendText(QStringLiteral(" ( ") + f.isp.Erase_Time_Text + QStringLiteral(" )"));
+        f.log.extendLine(QStringLiteral(" ( ") + f.isp.Erase_Time_Text + QStringLiteral(" )"));
     };
 
     if (f.devices.Selected_MCU.Protocol_GH) {

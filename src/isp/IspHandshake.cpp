@@ -69,12 +69,7 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
         return readChipLockByRequests() ? vb::False : vb::True;
 
     // The download goes on.
-    if (english()) {
-        log(QStringLiteral("We are trying to program ..."));
-    } else {
-        log(QStringLiteral("We are trying to program ..."));
-        log(QStringLiteral("Chinese:正在进入正式编程阶段 ..."));
-    }
+    f.log.appendWithChinese(QStringLiteral("We are trying to program ..."), QStringLiteral("Chinese:正在进入正式编程阶段 ..."));
     send_extern_WDT_address();
 
     if (sel.Protocol_GH) {
@@ -135,11 +130,11 @@ std::optional<vb::Integer> IspEngine::openAtStartBaud()
     if (!port.PortOpen()) {
         m_beeps.beep_times(3);
         if (english()) {
-            log(QStringLiteral("Open COM port failure!"));
-            log(QStringLiteral("The COM port opened by another Program or no the COM port."));
+            f.log.append_status_line(QStringLiteral("Open COM port failure!"));
+            f.log.append_status_line(QStringLiteral("The COM port opened by another Program or no the COM port."));
         } else {
-            log(QStringLiteral("打开串口失败!"));
-            log(QStringLiteral("Chinese:串口已被其它程序打开或该串口不存在。"));
+            f.log.append_status_line(QStringLiteral("打开串口失败!"));
+            f.log.append_status_line(QStringLiteral("Chinese:串口已被其它程序打开或该串口不存在。"));
         }
         return vb::True;
     }
@@ -285,7 +280,7 @@ bool IspEngine::readChipLockByRequests()
 {
     port.clearInBuffer();
     port.clearOutBuffer();
-    logByLanguage(QStringLiteral("We are Reading Chip Lock."), QStringLiteral("We are Reading Chip Lock./ 正在读加密位,双倍速,版本号"));
+    f.log.append_status_line(QStringLiteral("We are Reading Chip Lock."), QStringLiteral("We are Reading Chip Lock./ 正在读加密位,双倍速,版本号"));
     // A reply counts only when the option bytes could be taken from it.
     f.isp.Handshake_OK = vb::False;
     for (int attempt = 0; attempt < 4 && !f.isp.Handshake_OK && !f.isp.Stop_Download; ++attempt)

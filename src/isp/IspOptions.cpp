@@ -6,7 +6,6 @@
 #include "devices/Devices.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -21,11 +20,7 @@ constexpr int kBusyResendMs = 5000;
 void IspEngine::report_option_error()
 {
     m_beeps.beep_times(3);
-    if (f.c.textMsg) {
-        f.c.textMsg->appendText(QStringLiteral("\r\n")
-                                + (english() ? QStringLiteral("Config option are error!") : QStringLiteral("设置选项失败。")));
-        caretToEnd();
-    }
+    f.log.append_status_line(QStringLiteral("Config option are error!"), QStringLiteral("设置选项失败。"));
     f.link.Reply_OK = vb::False;
 }
 
@@ -47,10 +42,7 @@ bool IspEngine::skipOptionWrite(const OptionWrite::Bytes &B)
 
 void IspEngine::reportOptionsWritten()
 {
-    if (f.c.textMsg) {
-        f.c.textMsg->appendText(QStringLiteral("\r\n") + (english() ? QStringLiteral("Config option OK. ") : QStringLiteral("设置选项成功。")));
-        caretToEnd();
-    }
+    f.log.append_status_line(QStringLiteral("Config option OK. "), QStringLiteral("设置选项成功。"));
 }
 
 void IspEngine::write_options()
@@ -125,10 +117,7 @@ void IspEngine::writeOptionsFamily0()
         if (doubleSpeed)
             message = english() ? QStringLiteral("Lock Chip, set 6 Clock OK.") : QStringLiteral("设置双倍速成功。");
         f.isp.Handshake_OK = vb::True;
-        if (f.c.textMsg) {
-            f.c.textMsg->appendText(QStringLiteral("\r\n") + message + QStringLiteral(" (End: ") + timeNow() + QStringLiteral(")"));
-            caretToEnd();
-        }
+        f.log.append_status_line(message + QStringLiteral(" (End: ") + f.log.timeNow() + QStringLiteral(")"));
         return;
     }
     report_option_error();

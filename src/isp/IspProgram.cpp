@@ -23,8 +23,8 @@ void IspEngine::program_chip()
         f.c.ProgressBar1->setValue(f.c.ProgressBar1->minimum());
     if (m_seams.place_progress_bar)
         m_seams.place_progress_bar(QStringLiteral("DOWN LOAD"));
-    const QString time = timeNow();
-    logByLanguage(QStringLiteral("Programming...") + QStringLiteral(" ( Begin: ") + time + QStringLiteral(" )"),
+    const QString time = f.log.timeNow();
+    f.log.append_status_line(QStringLiteral("Programming...") + QStringLiteral(" ( Begin: ") + time + QStringLiteral(" )"),
                   QStringLiteral("正在下载...") + QStringLiteral(" ( 开始时间: ") + time + QStringLiteral(" )"));
 
     const DeviceRecord &sel = f.devices.Selected_MCU;
@@ -42,20 +42,20 @@ void IspEngine::program_chip()
 
     auto logStop = [this] {
         m_beeps.beep_times(2);
-        logByLanguage(QStringLiteral("Operation is stop. "), QStringLiteral("操作被停止."));
+        f.log.append_status_line(QStringLiteral("Operation is stop. "), QStringLiteral("操作被停止."));
     };
     if (failed) {
         if (f.isp.Stop_Download) {
             logStop();
         } else {
             m_beeps.beep_times(2);
-            const QString end = QStringLiteral(" (End: ") + timeNow() + QStringLiteral(")");
+            const QString end = QStringLiteral(" (End: ") + f.log.timeNow() + QStringLiteral(")");
             if (english()) {
-                log(QStringLiteral("Program is failure.") + end);
-                log(QStringLiteral("Try to use the lower baud. "));
+                f.log.append_status_line(QStringLiteral("Program is failure.") + end);
+                f.log.append_status_line(QStringLiteral("Try to use the lower baud. "));
             } else {
-                log(QStringLiteral("下载失败") + end);
-                log(QStringLiteral("请尝试用稍低的波特率下载。"));
+                f.log.append_status_line(QStringLiteral("下载失败") + end);
+                f.log.append_status_line(QStringLiteral("请尝试用稍低的波特率下载。"));
             }
         }
         return;
@@ -78,16 +78,16 @@ void IspEngine::program_chip()
         }
         if (f.link.Reply_OK && lastReplyCode() != 0x8D) {
             m_beeps.beep_times(2);
-            logByLanguage(QStringLiteral("The procedure has already download, but the Options did not modify."),
+            f.log.append_status_line(QStringLiteral("The procedure has already download, but the Options did not modify."),
                           QStringLiteral("程序已下载，但 Options 未修改。"));
             f.link.Reply_OK = vb::False;
             return;
         }
         f.isp.Program_OK = vb::True;
-        caretToEnd();
+        f.log.caretToEnd();
     } else {
         f.isp.Program_OK = vb::True;
-        caretToEnd();
+        f.log.caretToEnd();
     }
 }
 
@@ -118,12 +118,12 @@ void IspEngine::program_range(bool split, const QByteArray &image, vb::Long from
             end = *cut;
             showProgressRange(start, end);
             const QString k = QString::number(static_cast<vb::Long>((static_cast<double>(end) + 511) / 1024));
-            log(QStringLiteral("Enable ") + k + QStringLiteral("K file size for this Version firmware."));
+            f.log.append_status_line(QStringLiteral("Enable ") + k + QStringLiteral("K file size for this Version firmware."));
             if (english())
-                log(QStringLiteral("\r\nEnable ") + k + QStringLiteral("K file size for this Version firmware(Downloaded ") + k
+                f.log.append_status_line(QStringLiteral("\r\nEnable ") + k + QStringLiteral("K file size for this Version firmware(Downloaded ") + k
                     + QStringLiteral("K only).\r\n"));
             else
-                log(QStringLiteral("\r\nChinese:此版本固件最多可编程 ") + k + QStringLiteral("K, 您的文件已超长，\r\n        超长部分不下载。\r\n"));
+                f.log.append_status_line(QStringLiteral("\r\nChinese:此版本固件最多可编程 ") + k + QStringLiteral("K, 您的文件已超长，\r\n        超长部分不下载。\r\n"));
         }
     }
 

@@ -2,7 +2,7 @@
 // requests of 128 bytes into a scratch buffer that becomes the code buffer only when every
 // block came.
 
-#include "targets/Targets.h"
+#include "targets/OfflineBoard.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -10,7 +10,6 @@
 #include "link/CommandFrame.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "targets/BoardProtocol.h"
 
@@ -19,7 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-void Targets::Read24C512_Click()
+void OfflineBoard::Read24C512_Click()
 {
     JobGuard job(f.app);
     if (!job.taken())
@@ -66,7 +65,7 @@ void Targets::Read24C512_Click()
     bar->setRange(0, 512);
     bar->setValue(0);
     bar->show();
-    f.c.textMsg->setText(QStringLiteral("正在读 24C512 ..."));
+    f.log.setText(QStringLiteral("正在读 24C512 ..."));
     f.link.Sync_Hunt_Active = vb::True;
     f.link.CRC_Frame_Mode = vb::True;
     // 5. - 6.
@@ -97,19 +96,16 @@ void Targets::Read24C512_Click()
             }
         }
         if (f.isp.Stop_Download || stopRequested()) {
-            log(QStringLiteral("操作被停止."));
-            caretToEnd();
+            f.log.append_status_line(QStringLiteral("操作被停止."));
             return finish();
         }
         if (!got) {
-            log(QStringLiteral("读 24C512 失败"));
-            caretToEnd();
+            f.log.append_status_line(QStringLiteral("读 24C512 失败"));
             return finish();
         }
     }
     // 7. - 8. The code buffer takes the whole read at once.
-    log(QStringLiteral("读 24C512 OK"));
-    caretToEnd();
+    f.log.append_status_line(QStringLiteral("读 24C512 OK"));
     FileRecord &ap = f.buffers.AP_File;
     ap.Buffer.fill('\0');
     ap.Buffer.replace(0, scratch.size(), scratch);

@@ -1,8 +1,6 @@
-// The ISP-demo download: the user command, then per chip connect, model code, erase, the blocks
-// through the engine's demo path, the result and the serial number; repeated after a countdown.
 // Demo_Stop is cleared once per run, so a Stop between two steps of a run is never lost.
 
-#include "targets/Targets.h"
+#include "targets/DemoDownload.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -12,7 +10,6 @@
 #include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "targets/DemoModels.h"
 #include "targets/UserCommand.h"
@@ -22,21 +19,32 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void Targets::com_Demo_DownLoad_Click()
+DemoDownload::DemoDownload(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void DemoDownload::wireControls()
+{
+    onClick(f.c.com_Demo_DownLoad, [this] { com_Demo_DownLoad_Click(); });
+    onClick(f.c.com_Demo_Re_DownLoad, [this] { com_Demo_Re_DownLoad_Click(); });
+    onClick(f.c.com_Demo_Stop, [this] { com_Demo_Stop_Click(); });
+    // A change of the ISP-demo command arms the deferred settings save, as its port lists do.
+    connect(f.c.txt_DEMO_UserCode, &QLineEdit::textChanged, this, [this] { f.c.Timer3->setEnabled(true); });
+}
+
+void DemoDownload::com_Demo_DownLoad_Click()
 {
     JobGuard job(f.app);
     if (job.taken())
         run_demo_download(false);
 }
 
-void Targets::com_Demo_Re_DownLoad_Click()
+void DemoDownload::com_Demo_Re_DownLoad_Click()
 {
     JobGuard job(f.app);
     if (job.taken())
         run_demo_download(true);
 }
 
-void Targets::com_Demo_Stop_Click()
+void DemoDownload::com_Demo_Stop_Click()
 {
     f.isp.Stop_Download = vb::True;
     f.targets.Demo_Stop = vb::True;
@@ -47,7 +55,7 @@ void Targets::com_Demo_Stop_Click()
         f.sub.shell->set_UI_mode(2);
 }
 
-void Targets::run_demo_download(bool repeat)
+void DemoDownload::run_demo_download(bool repeat)
 {
     Controls &c = f.c;
     // 1.
@@ -71,8 +79,7 @@ void Targets::run_demo_download(bool repeat)
     auto endPath = [this] {
         if (f.targets.Demo_Stop) {
             Dialogs::Beep();
-            log(english() ? QStringLiteral("Operation is stop. ") : QStringLiteral("Operation is stop. / 操作被停止."));
-            caretToEnd();
+            f.log.append_status_line(QStringLiteral("Operation is stop. "), QStringLiteral("Operation is stop. / 操作被停止."));
         }
     };
     auto closeDown = [this, &c] {
@@ -129,15 +136,15 @@ void Targets::run_demo_download(bool repeat)
         const QString time = vb::Right(QStringLiteral("00") + QString::number(elapsed / 60), 2) + QLatin1Char(':') +
                              vb::Right(QStringLiteral("00") + QString::number(elapsed % 60), 2);
         if (english()) {
-            log(QStringLiteral("Program OK."));
-            log(QStringLiteral("Verify  OK ( Total: ") + time + QStringLiteral(" )"));
+            f.log.add(QStringLiteral("Program OK."));
+            f.log.add(QStringLiteral("Verify  OK ( Total: ") + time + QStringLiteral(" )"));
         } else {
-            log(QStringLiteral("Program OK / 下载 OK"));
-            log(QStringLiteral("Verify  OK / 校验 OK  ( Total: ") + time + QStringLiteral(" )"));
+            f.log.add(QStringLiteral("Program OK / 下载 OK"));
+            f.log.add(QStringLiteral("Verify  OK / 校验 OK  ( Total: ") + time + QStringLiteral(" )"));
         }
         if (c.optBeepYes && c.optBeepYes->isChecked())
             Dialogs::Beep();
-        caretToEnd();
+        f.log.caretToEnd();
         // The chip is programmed: its number is used up whether or not a Stop came meanwhile.
         bool numberAdvanced = true;
         if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked != vb::False) {
@@ -151,16 +158,16 @@ void Targets::run_demo_download(bool repeat)
         if (!numberAdvanced || !repeat)
             break;
         // Countdown, each step rebuilt from the kept log.
-        const QString kept = c.textMsg->Text();
+        const QString kept = f.log.text();
         const int seconds = int(vb::Val(c.comDalay_ReDownLoad->currentText()));
         for (int n = seconds; n >= 1 && !f.targets.Demo_Stop; --n) {
             const QString count = QString::number(n);
             if (english())
-                c.textMsg->setText(kept + QStringLiteral("\r\n\r\nProgram succeed.\r\n\r\nAfter a few seconds re-connect will continue.  ") + count);
+                f.log.setText(kept + QStringLiteral("\r\n\r\nProgram succeed.\r\n\r\nAfter a few seconds re-connect will continue.  ") + count);
             else
-                c.textMsg->setText(kept + QStringLiteral("\r\n\r\nProgram succeed. / 下载成功.\r\n\r\nAfter a few seconds re-connect will continue.  ") +
+                f.log.setText(kept + QStringLiteral("\r\n\r\nProgram succeed. / 下载成功.\r\n\r\nAfter a few seconds re-connect will continue.  ") +
                                    count + QStringLiteral("\r\n\r\nChinese:几秒钟后将继续下载下一个 MCU...  ") + count);
-            caretToEnd();
+            f.log.caretToEnd();
             c.Timer10->setEnabled(false);
             c.Timer10->setEnabled(true);
             f.sub.link->waitOnTimer(c.Timer10, [this] { return f.targets.Demo_Stop != vb::False; });
@@ -168,14 +175,14 @@ void Targets::run_demo_download(bool repeat)
         }
         if (f.targets.Demo_Stop)
             break;
-        clearLog();
+        f.log.clear();
     }
     // 6. - 7.
     endPath();
     closeDown();
 }
 
-void Targets::sendDemoCommandAndWait(int command, int intervalMs)
+void DemoDownload::sendDemoCommandAndWait(int command, int intervalMs)
 {
     f.link.Demo_Frame_OK = vb::False;
     if (f.targets.Demo_Stop)
@@ -193,23 +200,20 @@ void Targets::sendDemoCommandAndWait(int command, int intervalMs)
     f.sub.link->waitOnTimer(t, [this] { return f.link.Demo_Frame_OK || f.targets.Demo_Stop; });
 }
 
-void Targets::send_demo_connect_and_wait() { sendDemoCommandAndWait(0xB0, 200); }
-void Targets::send_demo_erase_and_wait() { sendDemoCommandAndWait(0xB2, 5000); }
-void Targets::send_demo_read_info_and_wait() { sendDemoCommandAndWait(0xB5, 2000); }
+void DemoDownload::send_demo_connect_and_wait() { sendDemoCommandAndWait(0xB0, 200); }
+void DemoDownload::send_demo_erase_and_wait() { sendDemoCommandAndWait(0xB2, 5000); }
+void DemoDownload::send_demo_read_info_and_wait() { sendDemoCommandAndWait(0xB5, 2000); }
 
-bool Targets::demo_connect()
+bool DemoDownload::demo_connect()
 {
     Controls &c = f.c;
     f.link.Demo_Frame_OK = vb::False;
-    clearLog();
+    f.log.clear();
     f.sub.shell->reset_LabLock_labels();
     if (!openPortAt(c.cob_DEMO_DownLoad_Baud->currentText(), c.cob_DEMO_DownLoad_Parity->currentText(),
                     c.cob_DEMO_DownLoad_DataBits->currentText(), c.cob_DEMO_DownLoad_StopBits->currentText()))
         return false;
-    log(QStringLiteral("We are trying to connect to your MCU ... "));
-    if (!english())
-        log(QStringLiteral("Chinese:正在尝试与 MCU/单片机 握手连接 ... "));
-    caretToEnd();
+    f.log.appendWithChinese(QStringLiteral("We are trying to connect to your MCU ... "), QStringLiteral("Chinese:正在尝试与 MCU/单片机 握手连接 ... "));
     const double baud = vb::Val(c.cob_DEMO_DownLoad_Baud->currentText());
     const int pace = baud < 2400 ? 200 : baud < 4800 ? 100 : 50;
     // Until the program answers or the operator stops (Timer9 gives advice meanwhile).
@@ -228,22 +232,20 @@ bool Targets::demo_connect()
         return false;
     if (!f.link.Demo_Frame_OK) {
         m_beeps.beep_times(3);
-        log((english() ? QStringLiteral("Handshake is failed. (End: ") : QStringLiteral("Handshake is failed. / 握手失败 (End: ")) +
-            timeNow() + QStringLiteral(")"));
-        caretToEnd();
+        f.log.append_status_line(
+            f.log.byLanguage(QStringLiteral("Handshake is failed. (End: "), QStringLiteral("Handshake is failed. / 握手失败 (End: ")) +
+            f.log.timeNow() + QStringLiteral(")"));
         stopDownload();
         return false;
     }
-    log(english() ? QStringLiteral("Connection is OK...") : QStringLiteral("Connection is OK... / 握手成功..."));
-    caretToEnd();
+    f.log.append_status_line(QStringLiteral("Connection is OK..."), QStringLiteral("Connection is OK... / 握手成功..."));
     return true;
 }
 
-bool Targets::demo_read_info()
+bool DemoDownload::demo_read_info()
 {
     f.link.Demo_Frame_OK = vb::False;
-    log(QStringLiteral("We are read MCU Firmware Version ..."));
-    caretToEnd();
+    f.log.append_status_line(QStringLiteral("We are read MCU Firmware Version ..."));
     f.sub.shell->reset_LabLock_labels();
     std::optional<DemoModels::ReadInfo> info;
     for (int i = 0; i < 3 && !info; ++i) {
@@ -256,10 +258,9 @@ bool Targets::demo_read_info()
     }
     if (!info) {
         m_beeps.beep_times(3);
-        log((english() ? QStringLiteral("Read MCU Option is failed. (End: ")
-                       : QStringLiteral("Read MCU Option is failed. / 读 Option 失败 (End: ")) +
-            timeNow() + QStringLiteral(")"));
-        caretToEnd();
+        f.log.append_status_line(f.log.byLanguage(QStringLiteral("Read MCU Option is failed. (End: "),
+                                                  QStringLiteral("Read MCU Option is failed. / 读 Option 失败 (End: ")) +
+                                 f.log.timeNow() + QStringLiteral(")"));
         stopDownload();
         return false;
     }
@@ -269,8 +270,7 @@ bool Targets::demo_read_info()
     f.isp.Chip_ID_Low = m.Chip_ID_Low;
     if (f.devices.Selected_MCU.Chip_ID != m.Chip_ID_High + m.Chip_ID_Low || m.Chip_ID_High.isEmpty()) {
         m_beeps.beep_times(3);
-        log(english() ? QStringLiteral("MCU Type is wrong. ") : QStringLiteral("MCU Type is wrong. / MCU 型号错, 请重选"));
-        caretToEnd();
+        f.log.append_status_line(QStringLiteral("MCU Type is wrong. "), QStringLiteral("MCU Type is wrong. / MCU 型号错, 请重选"));
         f.buffers.Code_File_Loaded = vb::False;
         QString text = QStringLiteral("MCU Type is wrong, please select another MCU and open the file again.\r\n");
         if (!english())
@@ -282,13 +282,10 @@ bool Targets::demo_read_info()
     return true;
 }
 
-bool Targets::demo_erase()
+bool DemoDownload::demo_erase()
 {
     f.link.Demo_Frame_OK = vb::False;
-    log(QStringLiteral("We are erasing application flash..."));
-    if (!english())
-        log(QStringLiteral("正在擦除应用程序区..."));
-    caretToEnd();
+    f.log.appendWithChinese(QStringLiteral("We are erasing application flash..."), QStringLiteral("正在擦除应用程序区..."));
     for (int i = 0; i < 3; ++i) {
         send_demo_erase_and_wait();
         if (f.targets.Demo_Stop)
@@ -297,10 +294,9 @@ bool Targets::demo_erase()
             return true;
     }
     m_beeps.beep_times(3);
-    log((english() ? QStringLiteral("Erase application is failed. (End: ")
-                   : QStringLiteral("Erase application is failed. / 擦除失败 (End: ")) +
-        timeNow() + QStringLiteral(")"));
-    caretToEnd();
+    f.log.append_status_line(f.log.byLanguage(QStringLiteral("Erase application is failed. (End: "),
+                                              QStringLiteral("Erase application is failed. / 擦除失败 (End: ")) +
+                             f.log.timeNow() + QStringLiteral(")"));
     stopDownload();
     return false;
 }

@@ -1,7 +1,7 @@
 // The offline board job: the driver with its image build, the board's commands and connection,
 // the download of the image in its firmware's parts, and the help.
 
-#include "targets/Targets.h"
+#include "targets/OfflineBoard.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -12,7 +12,6 @@
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "targets/BoardHelp.h"
 #include "targets/BoardProtocol.h"
 #include "targets/OfflineImage.h"
@@ -31,9 +30,19 @@ const QString kStopEnglish = QStringLiteral("Operation is stop.");
 const QString kStopChinese = QStringLiteral("操作被停止.");
 } // namespace
 
+OfflineBoard::OfflineBoard(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void OfflineBoard::wireControls()
+{
+    onClick(f.c.comTJXZ, [this] { comTJXZ_Click(); });
+    onClick(f.c.com_TJXZ_help, [this] { com_TJXZ_help_Click(); });
+    onClick(f.c.Read24C512, [this] { Read24C512_Click(); });
+    onClick(f.c.comStop_Download, [this] { m_operatorStop = true; });
+}
+
 // ---- Driver --------------------------------------------------------------------------------------
 
-void Targets::comTJXZ_Click()
+void OfflineBoard::comTJXZ_Click()
 {
     // Family 0 is not offered the board.
     if (f.devices.Selected_MCU.Family == 0)
@@ -44,7 +53,7 @@ void Targets::comTJXZ_Click()
     program_offline_board(0);
 }
 
-bool Targets::boardAutoIncreaseRefused()
+bool OfflineBoard::boardAutoIncreaseRefused()
 {
     if (!f.c.cheAuto_Increase || !f.c.cheAuto_Increase->isChecked())
         return false;
@@ -65,7 +74,7 @@ bool Targets::boardAutoIncreaseRefused()
     return true;
 }
 
-void Targets::program_offline_board(vb::Integer mode)
+void OfflineBoard::program_offline_board(vb::Integer mode)
 {
     // 1.
     FileRecord rec = OfflineImage::make_file_buffer(f.buffers.AP_File, f.buffers.Data_File, f.devices.Selected_MCU);
@@ -73,7 +82,7 @@ void Targets::program_offline_board(vb::Integer mode)
     f.link.Port_Parity_On = vb::False;
     closeTerminal();
     f.isp.Block_Size = 128;
-    clearLog();
+    f.log.clear();
     // 3.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(english() ? QStringLiteral("Please open file.") : QStringLiteral("    Please open file./请打开文件。    "));
@@ -104,10 +113,8 @@ void Targets::program_offline_board(vb::Integer mode)
     if (!connect_offline_board() || !read_board_capacity() || !read_board_version())
         return end();
     // 7.
-    f.c.textMsg->appendText(QStringLiteral("\r\n") +
-                            (english() ? QStringLiteral("Connect OK.") : QStringLiteral("Connect OK. / 连接成功。")) +
-                            QStringLiteral("\r\n"));
-    caretToEnd();
+    f.log.append_status_line(f.log.byLanguage(QStringLiteral("Connect OK."), QStringLiteral("Connect OK. / 连接成功。")) +
+                             QStringLiteral("\r\n"));
     // 8.
     f.c.comStop_Download->setEnabled(false);
     // 9.
@@ -132,8 +139,7 @@ void Targets::program_offline_board(vb::Integer mode)
     // 10.
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
+        f.log.append_status_line(kStopEnglish, kStopChinese);
         return end();
     }
     // 11.
@@ -155,10 +161,10 @@ void Targets::program_offline_board(vb::Integer mode)
         if (header.tooLong)
             Dialogs::MsgBox(OfflineImage::tooLongMessage(f.targets.Board_Capacity, english()));
         if (english())
-            f.c.textMsg->appendText(QStringLiteral("we are  processing data, please wait..."));
+            f.log.extendLine(QStringLiteral("we are  processing data, please wait..."));
         else
-            log(QStringLiteral("正在处理数据，请稍候..."));
-        caretToEnd();
+            f.log.add(QStringLiteral("正在处理数据，请稍候..."));
+        f.log.caretToEnd();
         QProgressBar *bar = f.c.ProgressBar1;
         bar->setRange(0, 511);
         bar->setValue(0);
@@ -176,7 +182,7 @@ void Targets::program_offline_board(vb::Integer mode)
     end();
 }
 
-void Targets::com_TJXZ_help_Click()
+void OfflineBoard::com_TJXZ_help_Click()
 {
     for (int i = 0; i < 3; ++i) {
         const BoardHelp::Page p = BoardHelp::page(i);
@@ -186,7 +192,7 @@ void Targets::com_TJXZ_help_Click()
 
 // ---- Board commands --------------------------------------------------------------------------
 
-bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte, int answerData)
+bool OfflineBoard::boardRequest(int command, int timeoutMs, int parameter, bool wakeByte, int answerData)
 {
     if (stopRequested() || f.isp.Stop_Download)
         return false; // no frame, no flush (it would reopen the port) after a stop
@@ -197,15 +203,7 @@ bool Targets::boardRequest(int command, int timeoutMs, int parameter, bool wakeB
     return f.isp.Stop_Download == vb::False;
 }
 
-QByteArrayView Targets::lastReply()
-{
-    vb::Integer count = 0;
-    m_lastReply = f.sub.link->get_received_frame(count);
-    f.link.Reply_Bytes = m_lastReply;
-    return QByteArrayView(m_lastReply).first(std::clamp<int>(count, 0, int(m_lastReply.size())));
-}
-
-bool Targets::openBoardPort()
+bool OfflineBoard::openBoardPort()
 {
     SerialControl &port = *f.MSComm1;
     f.sub.link->close_ISP_port();
@@ -222,7 +220,7 @@ bool Targets::openBoardPort()
     return ok;
 }
 
-bool Targets::connect_offline_board()
+bool OfflineBoard::connect_offline_board()
 {
     // 1.
     f.isp.Stop_Download = vb::False;
@@ -232,14 +230,14 @@ bool Targets::connect_offline_board()
     // 4.
     if (!openBoardPort()) {
         if (english()) {
-            log(QStringLiteral("Open COM port is failure!"));
-            log(QStringLiteral("The COM port opened by another Program or no the COM port."));
+            f.log.add(QStringLiteral("Open COM port is failure!"));
+            f.log.add(QStringLiteral("The COM port opened by another Program or no the COM port."));
         } else {
-            log(QString());
-            log(QStringLiteral("打开串口失败!"));
-            log(QStringLiteral("串口已被其它程序打开或不存在。"));
+            f.log.add(QString());
+            f.log.add(QStringLiteral("打开串口失败!"));
+            f.log.add(QStringLiteral("串口已被其它程序打开或不存在。"));
         }
-        caretToEnd();
+        f.log.caretToEnd();
         return false;
     }
     // 5.
@@ -247,35 +245,33 @@ bool Targets::connect_offline_board()
         f.c.imgOpen_sys->raise();
     f.sub.link->init_MSComm();
     if (english()) {
-        f.c.textMsg->setText(QStringLiteral("We are connecting ... "));
-        log(QStringLiteral("Please turn power on."));
+        f.log.setText(QStringLiteral("We are connecting ... "));
+        f.log.add(QStringLiteral("Please turn power on."));
     } else {
-        log(QStringLiteral("正在连接..."));
-        log(QStringLiteral("请给脱机下载板上电。") + QStringLiteral("\r\n"));
+        f.log.add(QStringLiteral("正在连接..."));
+        f.log.add(QStringLiteral("请给脱机下载板上电。") + QStringLiteral("\r\n"));
     }
-    caretToEnd();
+    f.log.caretToEnd();
     // 6.
     f.link.Receive_Enabled = vb::True;
     const BoardAnswer answer = sync_offline_board(200, BoardProtocol::Param_Wake);
     // 7.
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
+        f.log.append_status_line(kStopEnglish, kStopChinese);
         stopDownload();
         return false;
     }
     // 8.
     if (answer == BoardAnswer::NoAnswer) {
-        logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
-        caretToEnd();
+        f.log.append_status_line(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
         f.sub.link->close_ISP_port();
         return false;
     }
     return true;
 }
 
-BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer parameter)
+BoardAnswer OfflineBoard::sync_offline_board(vb::Integer timeout, vb::Integer parameter)
 {
     f.sub.link->flush_port();
     // 2. Wake-up: the frame and the wake-up byte until the board, once powered, answers.
@@ -304,10 +300,10 @@ BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer paramet
             f.targets.Board_Firmware = *v;
             const QString shown = v->left(1) + QLatin1Char('.') + v->mid(1, 1);
             if (english())
-                log(QStringLiteral("Version: ") + shown);
+                f.log.add(QStringLiteral("Version: ") + shown);
             else
-                log(QStringLiteral("脱机下载固件版本号: ") + shown + QStringLiteral("\r\n"));
-            caretToEnd();
+                f.log.add(QStringLiteral("脱机下载固件版本号: ") + shown + QStringLiteral("\r\n"));
+            f.log.caretToEnd();
             break;
         }
     }
@@ -315,27 +311,26 @@ BoardAnswer Targets::sync_offline_board(vb::Integer timeout, vb::Integer paramet
     return BoardAnswer::Answered;
 }
 
-bool Targets::boardReadFailed(bool bothStopLines)
+bool OfflineBoard::boardReadFailed(bool bothStopLines)
 {
     if (f.isp.Stop_Download) {
         m_beeps.beep_times(1);
         if (bothStopLines) {
-            log(kStopEnglish);
-            log(kStopChinese);
+            f.log.add(kStopEnglish);
+            f.log.add(kStopChinese);
         } else {
-            logByLanguage(kStopEnglish, kStopChinese);
+            f.log.add(kStopEnglish, kStopChinese);
         }
-        caretToEnd();
+        f.log.caretToEnd();
         stopDownload();
         return false;
     }
-    logByLanguage(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
-    caretToEnd();
+    f.log.append_status_line(QStringLiteral("Communication is failure!"), QStringLiteral("连接失败。"));
     f.sub.link->close_ISP_port();
     return false;
 }
 
-bool Targets::read_board_capacity()
+bool OfflineBoard::read_board_capacity()
 {
     for (int i = 0; i < 4; ++i) {
         if (!boardRequest(BoardProtocol::Cmd_Board_Get_Capacity, 300, 0, false, 2))
@@ -351,7 +346,7 @@ bool Targets::read_board_capacity()
     return boardReadFailed(true);
 }
 
-bool Targets::read_board_version()
+bool OfflineBoard::read_board_version()
 {
     f.targets.Board_Version.clear();
     for (int i = 0; i < 4; ++i) {
@@ -367,7 +362,7 @@ bool Targets::read_board_version()
     return boardReadFailed(false);
 }
 
-BoardAnswer Targets::erase_offline_board()
+BoardAnswer OfflineBoard::erase_offline_board()
 {
     for (int i = 0; i < 6; ++i)
         if (!boardRequest(BoardProtocol::Cmd_Board_Erase, 4000, 0) || f.link.Reply_OK)
@@ -375,7 +370,7 @@ BoardAnswer Targets::erase_offline_board()
     return f.link.Reply_OK ? BoardAnswer::Answered : BoardAnswer::NoAnswer;
 }
 
-BoardAnswer Targets::erase_board_part2()
+BoardAnswer OfflineBoard::erase_board_part2()
 {
     for (int i = 0; i < 6; ++i)
         if (!boardRequest(BoardProtocol::Cmd_Board_Erase_Part2, f.isp.Reply_Timeout, 0) || f.link.Reply_OK)
@@ -385,29 +380,24 @@ BoardAnswer Targets::erase_board_part2()
 
 // ---- Board download --------------------------------------------------------------------------
 
-void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
+void OfflineBoard::download_offline_board(vb::Integer mode, FileRecord &rec)
 {
     auto stopEnd = [this] {
         m_beeps.beep_times(1);
-        logByLanguage(kStopEnglish, kStopChinese);
-        caretToEnd();
+        f.log.append_status_line(kStopEnglish, kStopChinese);
         stopDownload();
     };
-    auto line = [this](const QString &inEnglish, const QString &inChinese) {
-        logByLanguage(inEnglish, inChinese);
-        caretToEnd();
-    };
     // 1. - 2.
-    line(QStringLiteral("We are erasing all ..."), QStringLiteral("正在擦除全片内容..."));
+    f.log.append_status_line(QStringLiteral("We are erasing all ..."), QStringLiteral("正在擦除全片内容..."));
     const BoardAnswer erased = erase_offline_board();
     if (f.isp.Stop_Download)
         return stopEnd();
     if (erased == BoardAnswer::NoAnswer) {
-        line(QStringLiteral("Erase application is failed."), QStringLiteral("擦除失败"));
+        f.log.append_status_line(QStringLiteral("Erase application is failed."), QStringLiteral("擦除失败"));
         return stopDownload();
     }
     // 3. - 5.
-    line(QStringLiteral("We are download ..."), QStringLiteral("正在下载 ..."));
+    f.log.append_status_line(QStringLiteral("We are download ..."), QStringLiteral("正在下载 ..."));
     const BoardProtocol::DownloadPlan plan =
         BoardProtocol::download_plan(f.targets.Board_Firmware, f.targets.Board_Extended != vb::False, mode);
     QByteArray &image = f.targets.Offline_Image;
@@ -428,23 +418,20 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
         return stopEnd();
     if (result != 0) {
         m_beeps.beep_times(3);
-        log(QStringLiteral("Download is failure!"));
-        if (!english())
-            log(QStringLiteral("下载失败。"));
-        caretToEnd();
+        f.log.appendWithChinese(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
         f.sub.link->close_ISP_port();
         return;
     }
     if (plan.fromRecord)
-        return line(QStringLiteral("Download OK"), QStringLiteral("下载成功。"));
+        return f.log.append_status_line(QStringLiteral("Download OK"), QStringLiteral("下载成功。"));
     if (plan.second == BoardProtocol::SecondPart::None)
-        return line(QStringLiteral("Download OK. / 下载成功。"), QStringLiteral("Download OK. / 下载成功。"));
+        return f.log.append_status_line(QStringLiteral("Download OK. / 下载成功。"), QStringLiteral("Download OK. / 下载成功。"));
     // 10.
     const BoardAnswer erased2 = erase_board_part2();
     if (f.isp.Stop_Download)
         return stopEnd();
     if (erased2 == BoardAnswer::NoAnswer) {
-        line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
+        f.log.append_status_line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
         return stopDownload();
     }
     // 11. - 12. Six re-sync frames in a row, each answered within six tries.
@@ -459,7 +446,7 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
     if (f.isp.Stop_Download)
         return stopEnd();
     if (!synced) {
-        line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
+        f.log.append_status_line(QStringLiteral("Erase application is failed."), QStringLiteral("下载失败。"));
         return stopDownload();
     }
     // 13.
@@ -475,9 +462,8 @@ void Targets::download_offline_board(vb::Integer mode, FileRecord &rec)
         return stopEnd();
     if (result != 0) {
         m_beeps.beep_times(3);
-        logByLanguage(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
-        caretToEnd();
+        f.log.append_status_line(QStringLiteral("Download is failure!"), QStringLiteral("下载失败。"));
         return;
     }
-    line(QStringLiteral("Download OK."), QStringLiteral("下载成功。"));
+    f.log.append_status_line(QStringLiteral("Download OK."), QStringLiteral("下载成功。"));
 }

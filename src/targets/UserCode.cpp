@@ -1,21 +1,30 @@
-// The user command before an ordinary download, and its help.
-
-#include "targets/Targets.h"
+#include "targets/UserCode.h"
 
 #include "app/JobGuard.h"
+#include "buffers/Buffers.h"
 #include "debug/TerminalRules.h"
 #include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
-#include "platform/TextBox.h"
 #include "targets/UserCommand.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QStringList>
 
-void Targets::comSendUserCode_Click()
+UserCode::UserCode(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void UserCode::wireControls()
+{
+    onClick(f.c.comSendUserCode, [this] { comSendUserCode_Click(); });
+    for (int i = 0; i < 2; ++i)
+        onClick(f.c.comHelp[i], [this, i] { comHelp_Click(vb::Integer(i)); });
+    if (f.sub.buffers)
+        f.sub.buffers->setWatchUserCommand([this] { comSendUserCode_Click(); });
+}
+
+void UserCode::comSendUserCode_Click()
 {
     JobGuard job(f.app);
     if (!job.taken())
@@ -30,7 +39,7 @@ void Targets::comSendUserCode_Click()
     }
     // 4. - 7. A line format the port refuses (1.5 stop bits, a baud the device rejects) is the
     // settings error: the port is never opened at the settings it had before.
-    clearLog();
+    f.log.clear();
     SerialControl &port = *f.MSComm1;
     if (port.PortOpen())
         port.setPortOpen(false);
@@ -64,7 +73,7 @@ void Targets::comSendUserCode_Click()
         f.sub.run->download_run(0);
 }
 
-void Targets::comHelp_Click(vb::Integer Index)
+void UserCode::comHelp_Click(vb::Integer Index)
 {
     const QString crlf = QStringLiteral("\r\n");
     if (Index == 0) {

@@ -167,18 +167,18 @@ TEST_F(WindowFixture, StatusLogLinesAndCaret)
     auto w = open();
     Form &f = w->form();
     Clock::setNowForTests([] { return QTime(9, 5, 3); });
-    w->shell().clear_status_log();
-    w->shell().append_status_line(StatusText::twoLanguage(f.app.English_Mode, "Handshake is failed.", QStringLiteral("握手失败"))
-                                  + StatusText::endStamp(Clock::now()));
+    f.log.clear();
+    f.log.append_status_line(StatusText::twoLanguage(f.app.English_Mode, "Handshake is failed.", QStringLiteral("握手失败"))
+                             + StatusText::endStamp(Clock::now()));
     Clock::setNowForTests(nullptr);
     const QString expected = QStringLiteral("\r\nHandshake is failed. / 握手失败 (End: 09:05:03)");
     EXPECT_EQ(f.c.textMsg->Text(), expected);
     EXPECT_EQ(f.c.textMsg->SelStart(), expected.size());
 
-    w->shell().append_status_line(QStringLiteral("second"));
+    f.log.append_status_line(QStringLiteral("second"));
     EXPECT_EQ(f.c.textMsg->Text(), expected + QStringLiteral("\r\nsecond"));
     EXPECT_EQ(f.c.textMsg->SelStart(), f.c.textMsg->Text().size());
-    w->shell().clear_status_log();
+    f.log.clear();
     EXPECT_EQ(f.c.textMsg->Text(), "");
 }
 

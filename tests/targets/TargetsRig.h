@@ -13,7 +13,6 @@
 #include "platform/TextBox.h"
 #include "peers/PeerTransport.h"
 #include "support/TestEnv.h"
-#include "targets/Targets.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +50,6 @@ struct TargetsRig {
         w.reset();
         Dialogs::resetHandlers();
     }
-    Targets &targets() { return w->targets(); }
 
     // A code image of `size` bytes from address 0, a pattern no erased part holds.
     void loadCode(int size)

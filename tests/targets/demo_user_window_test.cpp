@@ -6,6 +6,7 @@
 #include "peers/ChipPeer.h"
 #include "peers/DemoPeer.h"
 #include "platform/InProcessSerial.h"
+#include "targets/EmulatorDownload.h"
 #include "targets/EmulatorImage.h"
 
 #include <gtest/gtest.h>
@@ -158,13 +159,13 @@ TEST(EmulatorWindow, ImageProgrammedUpperPartFirstThenTheVectorPage)
     const QByteArray common = pattern(384, 1), model = pattern(4096, 2);
     writeFile(dir.filePath(QStringLiteral("QMK9777.rom")), common + pattern(100, 9));
     writeFile(dir.filePath(QStringLiteral("QMK82_9776.ROM")), model + pattern(0x2000, 9));
-    Targets::setRomFolder(dir.path());
+    EmulatorDownload::setRomFolder(dir.path());
     ChipConfig cfg = ChipConfig::forModel(QStringLiteral("QMK25C82RD"));
     TargetsRig rig(QStringLiteral("QMK25C82RD"));
     ChipPeer chip(rig.wire, cfg);
     rig.f->c.cobBaudMin->setCurrentText(QString::number(cfg.startBaud));
     rig.f->c.comDownSoft_ICE->click();
-    Targets::setRomFolder(QString());
+    EmulatorDownload::setRomFolder(QString());
 
     const QByteArray image = EmulatorImage::build(common, model, QStringLiteral("QMK82_9776.ROM")).image;
     EXPECT_EQ(chip.flash(0x2000, 0x33FF), image.mid(0x2000, 0x1400));
@@ -188,7 +189,7 @@ TEST(EmulatorWindow, ShortOrMissingRomChangesNothing)
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("QMK9777.rom")), pattern(384, 1));
     writeFile(dir.filePath(QStringLiteral("QMK82_9776.ROM")), pattern(4095, 2));
-    Targets::setRomFolder(dir.path());
+    EmulatorDownload::setRomFolder(dir.path());
     TargetsRig rig(QStringLiteral("QMK25C82RD"));
     rig.loadCode(0x100);
     const QByteArray before = rig.f->buffers.AP_File.Buffer;
@@ -202,7 +203,7 @@ TEST(EmulatorWindow, ShortOrMissingRomChangesNothing)
     rig.f->c.comDownSoft_ICE->click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_TRUE(rig.messages[0].text.startsWith(QStringLiteral("找不到文件 ")));
-    Targets::setRomFolder(QString());
+    EmulatorDownload::setRomFolder(QString());
 }
 
 TEST(DemoWindow, StopAfterTheLastBlockStillUsesUpTheNumber)

@@ -1,7 +1,4 @@
-// The emulator (SoftICE) firmware download: the image from the two ROM files, then an erase and
-// two programming passes through the ISP engine, the closing command and a pause.
-
-#include "targets/Targets.h"
+#include "targets/EmulatorDownload.h"
 
 #include "app/JobGuard.h"
 #include "app/Shell.h"
@@ -10,10 +7,10 @@
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
-#include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "targets/EmulatorImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +18,8 @@
 #include <QProgressBar>
 
 namespace {
+QString g_romFolder;
+
 // The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> readFile(const QString &path)
 {
@@ -31,7 +30,21 @@ std::optional<QByteArray> readFile(const QString &path)
 }
 } // namespace
 
-void Targets::comDownSoft_ICE_Click()
+EmulatorDownload::EmulatorDownload(Form &form, QObject *parent) : TargetJob(form, parent) {}
+
+void EmulatorDownload::wireControls()
+{
+    onClick(f.c.comDownSoft_ICE, [this] { comDownSoft_ICE_Click(); });
+}
+
+void EmulatorDownload::setRomFolder(const QString &folder) { g_romFolder = folder; }
+
+QString EmulatorDownload::romFolder()
+{
+    return g_romFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_romFolder;
+}
+
+void EmulatorDownload::comDownSoft_ICE_Click()
 {
     JobGuard job(f.app);
     if (!job.taken())
@@ -107,18 +120,18 @@ void Targets::comDownSoft_ICE_Click()
     };
     bool ok = f.sub.run->run_erase_only();
     if (ok) {
-        clearLog();
+        f.log.clear();
         ok = program();
     }
     if (ok) {
-        clearLog();
+        f.log.clear();
         placeBar(QStringLiteral("HIDE"));
         range(0, 0x7F);
         ok = program();
     }
     if (ok) {
         // 18. - 20.
-        clearLog();
+        f.log.clear();
         placeBar(QStringLiteral("HIDE"));
         f.sub.link->send_command_82_and_wait();
         QProgressBar *bar = f.c.ProgressBar1;
@@ -135,9 +148,9 @@ void Targets::comDownSoft_ICE_Click()
         }
         placeBar(QStringLiteral("HIDE"));
         t->setInterval(kept);
-        f.c.textMsg->setText(QStringLiteral("\r\n") + (english() ? QStringLiteral("Download Soft_ICE is succeed.")
-                                                                 : QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功")));
-        caretToEnd();
+        f.log.clear();
+        f.log.append_status_line(QStringLiteral("Download Soft_ICE is succeed."),
+                                 QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功"));
         Dialogs::MsgBox(english() ? QStringLiteral("Download Soft_ICE is succeed.")
                                   : QStringLiteral("Download Soft_ICE is succeed.\r\nChinese:下载 Soft_ICE 成功。"));
     }
