@@ -9,7 +9,7 @@
 // port is shown first for comparison).
 
 #include "../BenchProcess.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "debug/Debug.h"
 #include "debug/ReceiveDisplay.h"
 #include "peers/BytePacer.h"

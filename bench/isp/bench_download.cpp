@@ -13,7 +13,7 @@
 // each; 100 ms after the unanswered closing 0x82), where a wait that runs while its frame is on
 // the wire counts the longer of the two, not both; plus how late the chip's pacers ran.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/ModelSetup.h"
 #include "devices/DeviceLookup.h"
 #include "peers/ChipPeer.h"

@@ -2,7 +2,7 @@
 // never comes, and the overshoot of 100 delays of 30 ms.
 
 #include "../BenchProcess.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "link/Link.h"
 #include "platform/InProcessSerial.h"
 

@@ -2,7 +2,7 @@
 // (offscreen), side by side with writing and reading the same bytes as a plain file. Medians and
 // ratios are printed; the settings go to a temporary folder.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/ModelSetup.h"
 #include "app/Shell.h"
 #include "platform/Dialogs.h"

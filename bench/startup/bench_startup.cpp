@@ -2,7 +2,7 @@
 // holding the same number of controls. Each is started as a fresh process several times; the
 // medians and their ratio are printed.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

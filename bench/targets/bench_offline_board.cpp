@@ -3,7 +3,7 @@
 // 115200): a full image build (64 KB record, auto-increment on), and the board download from the
 // window against the board peer pacing every byte both ways.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "devices/Devices.h"
 #include "peers/BoardPeer.h"
 #include "peers/PeerTransport.h"

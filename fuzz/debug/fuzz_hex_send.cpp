@@ -2,7 +2,7 @@
 // character is reported at a position inside the trimmed text, holding that character, with
 // only good characters before it; a good text gives 1 to 4097 bytes, one per group.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "debug/HexSend.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/Beeps.h"
 
-#include "app/WaitScope.h"
+#include "form/WaitScope.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowTimer.h"
 

@@ -2,7 +2,7 @@
 // The audible signal: n beeps, each followed by the gap of Timer_beep (150 ms), with the event
 // loop kept alive meanwhile. Whether the operator wants a beep is the caller's test.
 
-#include "app/Form.h"
+#include "form/Form.h"
 
 class Beeps
 {

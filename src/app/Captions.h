@@ -3,7 +3,7 @@
 // to English. Captions change once per language change, never on a resize.
 
 #include <QHash>
-#include "app/Form.h"
+#include "form/Form.h"
 
 class QWidget;
 

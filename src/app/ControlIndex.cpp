@@ -2,7 +2,7 @@
 
 #include "app/SettingsRules.h"
 #include "app/WidgetTwips.h"
-#include "app/vb.h"
+#include "base/vb.h"
 #include "platform/TextBox.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // The window layout applied to the widgets: Form_Resize and lay_out_tab_area place the controls
 // as the pure geometry computes them, in twips converted at the window's dpi.
 
-#include "app/Form.h"
+#include "form/Form.h"
 #include "app/LayoutGeometry.h"
 
 class QWidget;

@@ -2,7 +2,7 @@
 // The hardware notes written into the status log after the option panel of a model whose
 // family offers the cold-start download condition.
 
-#include "app/Form.h"
+#include "form/Form.h"
 
 class HardwareNotes
 {

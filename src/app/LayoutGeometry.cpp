@@ -1,6 +1,6 @@
 #include "app/LayoutGeometry.h"
 
-#include "app/DesignGeometry.h"
+#include "base/DesignGeometry.h"
 
 #include <algorithm>
 
@@ -116,7 +116,7 @@ WindowLayout Form_Resize(double W0, double H0, bool shrunk)
 
 } // namespace Layout
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 namespace Layout {
 

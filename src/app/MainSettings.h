@@ -4,7 +4,7 @@
 // value (the COM port list also on focus in and out, the delay list and the beep-on button also
 // on focus out).
 
-#include "app/Form.h"
+#include "form/Form.h"
 
 #include <QObject>
 

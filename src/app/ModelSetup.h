@@ -7,7 +7,7 @@
 // Callers: the device tree's click (Devices::TreeViewDevice_Click), the settings load
 // (MainSettings::load_model) and the project loaders, which stop when set_up_model_UI returns "".
 
-#include "app/Form.h"
+#include "form/Form.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "app/SettingsRules.h"
 
-#include "app/StatusText.h"
-#include "app/vb.h"
+#include "form/StatusText.h"
+#include "base/vb.h"
 
 #include <cmath>
 

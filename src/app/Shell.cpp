@@ -2,7 +2,7 @@
 #include "targets/DemoDownload.h"
 
 #include "debug/Debug.h"
-#include "app/Twips.h"
+#include "base/Twips.h"
 #include "app/UiModeTable.h"
 #include "app/Captions.h"
 #include "app/FormLayout.h"

@@ -3,7 +3,7 @@
 // button, the device tree closing when the pointer passes over a step frame, and the progress
 // bar's place.
 
-#include "app/Form.h"
+#include "form/Form.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // TabStrip2 over its four. A tab captioned "_no_" stays in its strip but switches no page.
 
 #include "app/CaptionTables.h"
-#include "app/Form.h"
+#include "form/Form.h"
 
 #include <QObject>
 

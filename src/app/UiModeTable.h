@@ -1,7 +1,7 @@
 #pragma once
 // The controls that set_UI_mode switches, with their enabled state per mode 0..3.
 
-#include "app/Controls.h"
+#include "form/Controls.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "app/WidgetTwips.h"
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

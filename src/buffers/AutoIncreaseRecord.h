@@ -2,7 +2,7 @@
 // One serial-number ("auto-increment") setting: where the number stands in its buffer, how many
 // bytes it takes, the next value and the step, its storage format, and whether it is in force.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

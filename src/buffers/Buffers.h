@@ -3,7 +3,7 @@
 // scrolling and in-place editing, storing a range, the code file watch, and the serial-number
 // settings. What it reads of other subsystems comes through the seams below.
 
-#include "app/Form.h"
+#include "form/Form.h"
 #include "buffers/AutoIncrease.h"
 #include "buffers/ModelMap.h"
 

@@ -3,7 +3,7 @@
 
 #include "buffers/Buffers.h"
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "buffers/HexEdit.h"
 #include "buffers/HexViewBox.h"
 #include "platform/Dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "buffers/Buffers.h"
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 #include "buffers/HexViewBox.h"
 #include "buffers/HexViewText.h"
 

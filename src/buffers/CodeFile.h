@@ -3,7 +3,7 @@
 // would block the window in the open call, a device such as /dev/zero never ends), and at most
 // kMaxBytes are read, far above any real code file.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

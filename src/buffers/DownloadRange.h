@@ -2,7 +2,7 @@
 // The download range of the code image: where the code area ends, where the data area that
 // follows it lies for the detected chip's series, and how the image relates to both.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

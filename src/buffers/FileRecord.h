@@ -3,7 +3,7 @@
 // "AP_FILE" and the data record "Data_File" live for the life of the window; their buffers are
 // sized once at start-up and never resized.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 // three blanks and each byte as two hex digits and a blank, ending in CR LF. Only a window of the
 // buffer is ever turned into text.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // A line of a file as a message quotes it: its line number and at most its first 80 characters,
 // so a file of one huge line still gives a short message.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

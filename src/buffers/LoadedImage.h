@@ -3,7 +3,7 @@
 // with their buffer addresses, their sum and the highest address written. A rejected file never
 // reaches the buffer, so the buffer stays as it was.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "buffers/LineQuote.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // The device database owns the model record; its caller copies these members over, together with
 // what the window shows of it (the model name box and the shown end of the code range).
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "devices/DeviceRecord.h"
 
 #include <QString>

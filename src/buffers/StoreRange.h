@@ -1,7 +1,7 @@
 #pragma once
 // The range of the code buffer that the store page saves to a raw binary file.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

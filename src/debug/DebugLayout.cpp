@@ -1,6 +1,6 @@
 #include "debug/DebugLayout.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <algorithm>
 

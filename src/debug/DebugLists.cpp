@@ -1,6 +1,6 @@
 #include "debug/DebugLists.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <array>
 

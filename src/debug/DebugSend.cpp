@@ -3,7 +3,7 @@
 
 #include "debug/Debug.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "debug/HexSend.h"
 #include "debug/TerminalRules.h"
 #include "link/Commands.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Form-level fields of the serial debug assistant and the SFR view.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <array>
 #include <cstdint>

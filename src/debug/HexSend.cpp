@@ -1,6 +1,6 @@
 #include "debug/HexSend.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "buffers/HexText.h"
 
 namespace HexSend {

@@ -1,6 +1,6 @@
 #include "debug/TerminalRules.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // boxes here: a look-up that finds nothing returns "", and the subsystem edge (Devices) shows the
 // message.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "devices/DeviceCache.h"
 #include "devices/DeviceRecord.h"
 #include "devices/DeviceState.h"

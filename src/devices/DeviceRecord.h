@@ -3,7 +3,7 @@
 // from one column of a device table row by the look-ups (DeviceLookup.h). ISP_Range_Start has no
 // column: only show_ISP_range sets it.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Form-level fields of the device database.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "devices/DeviceCache.h"
 #include "devices/DeviceRecord.h"
 

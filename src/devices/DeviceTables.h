@@ -3,7 +3,7 @@
 // the eight builders with the column-by-column contract, their loaders and
 // build_device_table. Pure logic: they write only the DeviceCache they are given.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "devices/DeviceCache.h"
 
 namespace DeviceTables {

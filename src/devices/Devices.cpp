@@ -1,7 +1,7 @@
 #include "devices/Devices.h"
 
 #include "app/ModelSetup.h"
-#include "app/Twips.h"
+#include "base/Twips.h"
 #include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
 #include "devices/DeviceLookup.h"

@@ -5,8 +5,8 @@
 // (DeviceTables.h, DeviceLookup.h); this class reads the window's inputs, calls them and applies
 // their results to the controls.
 
-#include "app/Form.h"
-#include "app/vb.h"
+#include "form/Form.h"
+#include "base/vb.h"
 
 #include <QObject>
 #include <QString>

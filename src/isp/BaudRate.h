@@ -3,7 +3,7 @@
 // enough, its reload bytes, the second reload pair, and the frames, delay and wait bytes and
 // pauses of the baud test (0x8F) and commit (0x8E).
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

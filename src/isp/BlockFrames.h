@@ -6,7 +6,7 @@
 // The image is indexed by chip address; bytes past its end are sent as 0x00, its filler, and
 // nothing is read outside it.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -3,7 +3,7 @@
 // series hands over to, the three fixed notes, the placement of the LabLock labels (twips), and
 // the clock lines with their advice.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 #include <QStringList>

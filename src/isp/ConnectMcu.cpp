@@ -2,7 +2,7 @@
 
 #include "isp/DownloadRun.h"
 
-#include "app/JobGuard.h"
+#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "debug/Debug.h"
 #include "isp/IspEngine.h"

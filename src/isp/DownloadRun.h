@@ -5,8 +5,8 @@
 // sequences them and reports.
 
 #include "app/Beeps.h"
-#include "app/Form.h"
-#include "app/vb.h"
+#include "form/Form.h"
+#include "base/vb.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 // The erase command 0x84: its short (15/16 bytes) and long (141/142 bytes) frames and the erase
 // range that series D to H carry in it.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "buffers/DownloadRange.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 // The boot loader's version byte as text and the sizes that older firmware implies.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // command, parameters, check (the 8- or 16-bit sum of the bytes from 6A on), 16. The sum of the
 // covered bytes is what Frame_Sum holds after the frame was built.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "link/CommandFrame.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 
 #include "isp/IspEngine.h"
 
-#include "app/WaitScope.h"
+#include "form/WaitScope.h"
 #include "isp/BaudRate.h"
 #include "isp/BlockFrames.h"
 #include "isp/FirmwareVersion.h"

@@ -6,8 +6,8 @@
 // beside this one; here they are sent on the link's waits.
 
 #include "app/Beeps.h"
-#include "app/Form.h"
-#include "app/vb.h"
+#include "form/Form.h"
+#include "base/vb.h"
 #include "isp/OptionWrite.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 // Form-level fields of the download engine.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QDateTime>
 #include <QString>

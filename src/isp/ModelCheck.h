@@ -1,7 +1,7 @@
 #pragma once
 // The check of a detected chip against the selected model: one rule per series letter.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The write-options command 0x8D: the family's frame layout, the test that leaves the write out
 // when it would change nothing, and the read-back compare.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "options/OptionState.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // family limits, the MCU-block rounding and size limit of program_range, the progress range, and
 // the cut of an MCU block into frames.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "buffers/FileRecord.h"
 #include "devices/DeviceRecord.h"
 

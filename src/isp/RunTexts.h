@@ -2,7 +2,7 @@
 // The texts of a download run in both modes, and the small decisions on them: the result lines,
 // the countdown, the connection advice, the success counter.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 #include <QStringList>

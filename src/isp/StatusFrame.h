@@ -6,7 +6,7 @@
 // Every read stays inside the L bytes handed in; the option bytes are taken only from before the
 // check.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "link/EventWait.h"
 
-#include "app/WaitScope.h"
+#include "form/WaitScope.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

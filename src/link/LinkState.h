@@ -2,7 +2,7 @@
 // Form-level fields of the serial link: the receive state the three receive routes share, the
 // reply flags the senders and waits poll, the route and mode flags, the port's parity flags.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

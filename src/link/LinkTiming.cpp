@@ -1,6 +1,6 @@
 #include "link/LinkTiming.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <algorithm>
 

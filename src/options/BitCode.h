@@ -2,7 +2,7 @@
 // Option bit codes and the bit masks. A code is four digits: the option byte (two digits), the
 // bit number and the bit value that selects the row's choice ("0131": byte 1, bit 3, set).
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

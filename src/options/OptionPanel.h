@@ -8,7 +8,7 @@
 // print_MCU_info) and the project files (build_option_panel, read_option_panel; their controls
 // through ControlIndex).
 
-#include "app/Form.h"
+#include "form/Form.h"
 #include "options/ChipOptionReport.h"
 #include "options/OptionComposer.h"
 

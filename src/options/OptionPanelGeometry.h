@@ -4,7 +4,7 @@
 // of Frame16. Row boxes 0 to 7 are placed in Frame2, 8 to 13 in Frame12.
 
 #include "app/LayoutGeometry.h"
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <optional>
 #include <vector>

@@ -4,7 +4,7 @@
 // turn the older keys into current ones: one for family 2, one for every other family; rows 0 to
 // 11, 24 and 25 are the same in both.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

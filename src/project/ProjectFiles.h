@@ -4,7 +4,7 @@
 // the help button (Command1_Click). The file format and every check live in the project logic
 // (ProjectWriter.h, ProjectReader.h); this side gathers the job and carries out a checked plan.
 
-#include "app/Form.h"
+#include "form/Form.h"
 #include "project/ProjectReader.h"
 
 #include <QObject>

@@ -12,7 +12,7 @@
 // where panelReader is the option panel's OptionPanelReader and controls the window's
 // ProjectControls (ProjectControls.h).
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

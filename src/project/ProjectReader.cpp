@@ -1,7 +1,7 @@
 #include "project/ProjectReader.h"
 
-#include "app/CodePage.h"
-#include "app/vb.h"
+#include "base/CodePage.h"
+#include "base/vb.h"
 #include "buffers/FileRecord.h"
 #include "buffers/HexText.h"
 #include "devices/DeviceLookup.h"

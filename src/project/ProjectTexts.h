@@ -4,7 +4,7 @@
 // English_Mode is not 0, Chinese when it is 0. Message boxes without a title of their own show
 // the application title.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "project/ProjectReader.h"
 
 #include <QString>

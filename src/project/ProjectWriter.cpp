@@ -1,6 +1,6 @@
 #include "project/ProjectWriter.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "options/OptionKeys.h"
 #include "options/tables/OptionTableBuilders.h"
 

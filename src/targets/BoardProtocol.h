@@ -4,7 +4,7 @@
 // reply is no reply), and which image ranges travel to it by firmware and layout.
 // Replies are counted from their 0x68 byte: 0x68, length (2), code, data, CRC (2), 0x16.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -4,7 +4,7 @@
 
 #include "targets/OfflineBoard.h"
 
-#include "app/JobGuard.h"
+#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
 #include "link/CommandFrame.h"

@@ -2,7 +2,7 @@
 
 #include "targets/DemoDownload.h"
 
-#include "app/JobGuard.h"
+#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
 #include "isp/BlockFrames.h"

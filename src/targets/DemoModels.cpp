@@ -1,6 +1,6 @@
 #include "targets/DemoModels.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 namespace DemoModels {
 

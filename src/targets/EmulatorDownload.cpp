@@ -1,6 +1,6 @@
 #include "targets/EmulatorDownload.h"
 
-#include "app/JobGuard.h"
+#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
 #include "isp/DownloadRun.h"

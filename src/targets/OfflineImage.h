@@ -15,7 +15,7 @@
 // Every build starts from a zeroed image, so nothing of an earlier build (an auto-increment
 // block, an extended board's copy) reaches the next one.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "buffers/FileRecord.h"
 #include "devices/DeviceRecord.h"
 

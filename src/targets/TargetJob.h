@@ -6,8 +6,8 @@
 // so the file watch does not reload the buffer it sends.
 
 #include "app/Beeps.h"
-#include "app/Form.h"
-#include "app/vb.h"
+#include "form/Form.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 // Form-level fields of the offline board, the ISP demo and the other targets.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "targets/UserCode.h"
 
-#include "app/JobGuard.h"
+#include "form/JobGuard.h"
 #include "buffers/Buffers.h"
 #include "debug/TerminalRules.h"
 #include "isp/DownloadRun.h"

@@ -1,6 +1,6 @@
 #include "targets/UserCommand.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 namespace UserCommand {
 

@@ -1,5 +1,5 @@
 #include "app/MainSettings.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/SettingsRules.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"

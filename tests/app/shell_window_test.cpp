@@ -5,7 +5,7 @@
 #include "app/HardwareNotes.h"
 #include "app/HardwareNotesText.h"
 #include "app/LayoutGeometry.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
 #include "app/WidgetTwips.h"

@@ -1,4 +1,4 @@
-#include "app/StatusText.h"
+#include "form/StatusText.h"
 
 #include <gtest/gtest.h>
 

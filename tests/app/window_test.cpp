@@ -1,10 +1,10 @@
 // Start-up, UI modes, the option lock, the status log and the close path, on the real window.
 
-#include "app/Clock.h"
-#include "app/MainWindow.h"
+#include "base/Clock.h"
+#include "window/MainWindow.h"
 #include "app/Shell.h"
-#include "app/StatusText.h"
-#include "app/WaitScope.h"
+#include "form/StatusText.h"
+#include "form/WaitScope.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"

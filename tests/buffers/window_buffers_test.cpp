@@ -3,8 +3,8 @@
 // range and the serial numbers.
 
 #include "HexFixture.h"
-#include "app/Clock.h"
-#include "app/MainWindow.h"
+#include "base/Clock.h"
+#include "window/MainWindow.h"
 #include "app/ModelSetup.h"
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"

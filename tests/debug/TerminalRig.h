@@ -2,7 +2,7 @@
 // The real window with the terminal's port (COM3) on an in-process wire to a monitor target,
 // the ISP port (COM2) on a second wire, and every message box answered and recorded.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "debug/Debug.h"
 #include "link/Link.h"
 #include "peers/PeerFrames.h"

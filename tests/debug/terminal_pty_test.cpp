@@ -2,7 +2,7 @@
 // byte for byte, its echo shown as hex, a monitor frame in a list, and a hang-up during a
 // periodic send.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "debug/Debug.h"
 #include "peers/PeerFrames.h"
 #include "peers/PeerTransport.h"

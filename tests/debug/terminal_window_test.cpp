@@ -3,7 +3,7 @@
 
 #include "TerminalRig.h"
 
-#include "app/CodePage.h"
+#include "base/CodePage.h"
 #include "debug/ReceiveDisplay.h"
 #include "app/MainSettings.h"
 #include "app/SplitterShrink.h"

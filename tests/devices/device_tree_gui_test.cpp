@@ -1,7 +1,7 @@
 // The device tree picker and the look-ups' window side on the real main window, offscreen.
 
-#include "app/MainWindow.h"
-#include "app/Twips.h"
+#include "window/MainWindow.h"
+#include "base/Twips.h"
 #include "buffers/FileRecord.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"

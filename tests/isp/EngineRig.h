@@ -4,7 +4,7 @@
 // family 7 is not found by name, so the row is taken as it stands), and the steps of a download
 // as the download run calls them.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "devices/DeviceLookup.h"
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"

@@ -2,7 +2,7 @@
 // The link with the controls it works on, a serial control and COM numbers pointed at test
 // peers: the smallest window the link needs.
 
-#include "app/Form.h"
+#include "form/Form.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
 #include "platform/SettingsStore.h"

@@ -1,7 +1,7 @@
 // The link inside the real window: its controls as created, and the close request closing the
 // ISP port.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "link/Link.h"
 #include "peers/PeerTransport.h"
 #include "platform/InProcessSerial.h"

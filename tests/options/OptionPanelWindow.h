@@ -4,7 +4,7 @@
 // an option key.
 
 #include "app/ControlIndex.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/WidgetTwips.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"

@@ -2,7 +2,7 @@
 // panel of every family through a file, a failing save, and refused files that change nothing.
 
 #include "app/ControlIndex.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/ModelSetup.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"

@@ -2,7 +2,7 @@
 // The real window with COM 1 pointed at an in-process wire, a model selected, a code image
 // loaded, and the message boxes and beeps answered by the test.
 
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 #include "app/ControlIndex.h"
 #include "app/ModelSetup.h"
 #include "options/tables/OptionSections.h"

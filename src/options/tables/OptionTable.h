@@ -3,7 +3,7 @@
 // describe the option panel of the MCU families, section 8 binds the project-file keys to the
 // window's controls. Cells are empty until the builders fill them.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // job started meanwhile (a click during a run or while a stopped run unwinds) is refused. A job's
 // own chained call (the user command's download) does not take it again.
 
-#include "app/AppState.h"
+#include "form/AppState.h"
 
 class JobGuard
 {

@@ -2,7 +2,7 @@
 // The main window: creates the controls, owns Form and the subsystems, and wires the controls'
 // events to the subsystems' handlers. Nothing else lives here.
 
-#include "app/Form.h"
+#include "form/Form.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/ControlFactory.h"
+#include "window/ControlFactory.h"
 
 #include "app/WidgetTwips.h"
 

@@ -1,7 +1,7 @@
 // The left column of step frames, the counter row under it, and the model tree.
 
-#include "app/ControlFactory.h"
-#include "app/DesignGeometry.h"
+#include "window/ControlFactory.h"
+#include "base/DesignGeometry.h"
 #include "platform/TextBox.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // Marks a local event-loop wait. While any is open the window is not unloaded; when the last
 // closes with an unload pending, the unload is posted to run from the outer event loop.
 
-#include "app/AppState.h"
+#include "form/AppState.h"
 
 class WaitScope
 {

@@ -3,7 +3,7 @@
 // chooses, the caret moved to the end, the clear at a job's start and the time of day the lines
 // carry. A null box takes nothing.
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The tool strip and its nine pages on Picture1.
 
-#include "app/ControlFactory.h"
+#include "window/ControlFactory.h"
 #include "platform/TextBox.h"
 
 #include <QCheckBox>

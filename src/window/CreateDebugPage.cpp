@@ -3,7 +3,7 @@
 // shrink and help buttons). The debug-area layout places the panes and rows anew from the panel
 // width; these are their design places and sizes.
 
-#include "app/ControlFactory.h"
+#include "window/ControlFactory.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 

@@ -1,8 +1,8 @@
 // The buffer strip and its pages: code and data buffer views, the project page, the SFR and RAM
 // list pages, and the serial debug page.
 
-#include "app/ControlFactory.h"
-#include "app/DesignGeometry.h"
+#include "window/ControlFactory.h"
+#include "base/DesignGeometry.h"
 #include "buffers/HexViewBox.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // Hands a control's events to a function, for the events Qt has no signal for (a click into a
 // text box, a key-down, focus loss). Never consumes the event.
 
-#include "app/vb.h"
+#include "base/vb.h"
 #include "platform/KeyCodes.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // Creation of the window's controls at their design-time places (twips): the helpers the
 // creation files share. Captions come from the caption tables afterwards.
 
-#include "app/Controls.h"
+#include "form/Controls.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // beep and re-download delay, and the hidden pin frames). The option panel layout shows, moves
 // and captions them per model; these are their design-time places.
 
-#include "app/ControlFactory.h"
+#include "window/ControlFactory.h"
 #include "platform/OptionButton.h"
 
 #include <QCheckBox>

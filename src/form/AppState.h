@@ -1,8 +1,8 @@
 #pragma once
 // Form-level fields of the application shell.
 
-#include "app/ShellHooks.h"
-#include "app/vb.h"
+#include "form/ShellHooks.h"
+#include "base/vb.h"
 
 #include <QString>
 #include <functional>

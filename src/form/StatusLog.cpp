@@ -1,7 +1,7 @@
-#include "app/StatusLog.h"
+#include "form/StatusLog.h"
 
-#include "app/Clock.h"
-#include "app/StatusText.h"
+#include "base/Clock.h"
+#include "form/StatusText.h"
 #include "platform/TextBox.h"
 
 StatusLog::StatusLog(TextBox *const &textMsg, const vb::Integer &English_Mode)

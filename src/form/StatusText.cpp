@@ -1,6 +1,6 @@
-#include "app/StatusText.h"
+#include "form/StatusText.h"
 
-#include "app/vb.h"
+#include "base/vb.h"
 
 namespace StatusText {
 

@@ -2,10 +2,10 @@
 // The shared context of the window: the form-level fields, grouped per subsystem, and the
 // controls under their own names.
 
-#include "app/AppState.h"
-#include "app/Controls.h"
-#include "app/StatusLog.h"
-#include "app/Subsystems.h"
+#include "form/AppState.h"
+#include "form/Controls.h"
+#include "form/StatusLog.h"
+#include "form/Subsystems.h"
 #include "buffers/BufferState.h"
 #include "debug/DebugState.h"
 #include "devices/DeviceState.h"
