@@ -23,7 +23,7 @@ void OfflineBoard::Read24C512_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    // 1. The image record goes to the board first; a stop there ends the read-back too.
+    // The image record goes to the board first; a stop there ends the read-back too.
     m_operatorStop = false;
     program_offline_board(1);
     if (m_operatorStop) {
@@ -34,19 +34,7 @@ void OfflineBoard::Read24C512_Click()
     const vb::Integer modeBefore = f.app.UI_Mode;
     if (modeBefore == 0 || modeBefore == 2)
         f.sub.shell->set_UI_mode(modeBefore == 0 ? 1 : 3);
-    QProgressBar *bar = f.c.ProgressBar1;
-    auto finish = [&] {
-        // 9.
-        bar->hide();
-        f.sub.link->close_ISP_port();
-        f.link.CRC_Frame_Mode = vb::False;
-        if (f.app.UI_Mode == 1)
-            f.sub.shell->set_UI_mode(0);
-        else if (f.app.UI_Mode == 3)
-            f.sub.shell->set_UI_mode(2);
-    };
-    // 2. - 3.
-    SerialControl &port = *f.MSComm1;
+    // The board's port again, with a fresh stop state and Stop usable.
     f.isp.Stop_Download = vb::False;
     f.isp.Stop_Requested = vb::False;
     const bool ok = openBoardPort();
@@ -56,19 +44,39 @@ void OfflineBoard::Read24C512_Click()
     if (!ok) {
         m_beeps.beep_times(3);
         openFailureLines();
-        return finish();
+        return endReadBack();
     }
-    // 4.
+    // The open lamp, the progress bar and CRC frames for the read.
     if (f.c.imgOpen_sys)
         f.c.imgOpen_sys->raise();
     QByteArray scratch(0x10000, '\0');
+    QProgressBar *bar = f.c.ProgressBar1;
     bar->setRange(0, 512);
     bar->setValue(0);
     bar->show();
     f.log.setText(QStringLiteral("正在读 24C512 ..."));
     f.link.Sync_Hunt_Active = vb::True;
     f.link.CRC_Frame_Mode = vb::True;
-    // 5. - 6.
+    if (!readBoardBlocks(scratch))
+        return endReadBack();
+    // The code buffer takes the whole read at once.
+    f.log.append_status_line(QStringLiteral("读 24C512 OK"));
+    FileRecord &ap = f.buffers.AP_File;
+    ap.Buffer.fill('\0');
+    ap.Buffer.replace(0, scratch.size(), scratch);
+    ap.Last_Index = 0xFFFF;
+    if (f.sub.buffers) {
+        f.sub.buffers->refresh_buffer_view(ap, f.buffers.AP_Auto_Increase);
+        f.sub.buffers->render_hex_view(ap.Buffer, 0, 0xFFFF, f.c.txtBuffer, f.buffers.AP_Auto_Increase);
+    }
+    endReadBack();
+}
+
+bool OfflineBoard::readBoardBlocks(QByteArray &scratch)
+{
+    SerialControl &port = *f.MSComm1;
+    QProgressBar *bar = f.c.ProgressBar1;
+    // Each block within three tries.
     for (int block = 0; block < 512; ++block) {
         const QByteArray request = BoardProtocol::read_request(block);
         bool got = false;
@@ -97,22 +105,23 @@ void OfflineBoard::Read24C512_Click()
         }
         if (f.isp.Stop_Download || stopRequested()) {
             f.log.append_status_line(QStringLiteral("操作被停止."));
-            return finish();
+            return false;
         }
         if (!got) {
             f.log.append_status_line(QStringLiteral("读 24C512 失败"));
-            return finish();
+            return false;
         }
     }
-    // 7. - 8. The code buffer takes the whole read at once.
-    f.log.append_status_line(QStringLiteral("读 24C512 OK"));
-    FileRecord &ap = f.buffers.AP_File;
-    ap.Buffer.fill('\0');
-    ap.Buffer.replace(0, scratch.size(), scratch);
-    ap.Last_Index = 0xFFFF;
-    if (f.sub.buffers) {
-        f.sub.buffers->refresh_buffer_view(ap, f.buffers.AP_Auto_Increase);
-        f.sub.buffers->render_hex_view(ap.Buffer, 0, 0xFFFF, f.c.txtBuffer, f.buffers.AP_Auto_Increase);
-    }
-    finish();
+    return true;
+}
+
+void OfflineBoard::endReadBack()
+{
+    f.c.ProgressBar1->hide();
+    f.sub.link->close_ISP_port();
+    f.link.CRC_Frame_Mode = vb::False;
+    if (f.app.UI_Mode == 1)
+        f.sub.shell->set_UI_mode(0);
+    else if (f.app.UI_Mode == 3)
+        f.sub.shell->set_UI_mode(2);
 }

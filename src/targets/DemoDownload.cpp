@@ -58,7 +58,7 @@ void DemoDownload::com_Demo_Stop_Click()
 void DemoDownload::run_demo_download(bool repeat)
 {
     Controls &c = f.c;
-    // 1.
+    // The terminal closed, the demo path stopped until the run begins.
     closeTerminal();
     if (c.Text1)
         c.Text1->setFocus();
@@ -66,120 +66,150 @@ void DemoDownload::run_demo_download(bool repeat)
     f.isp.Stop_Download = vb::True;
     f.targets.Demo_Stop = vb::True;
     f.sub.link->route_receive_to_ISP();
-    // 2.
+    // Nothing to send without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(english() ? QStringLiteral("  Please open file. ") : QStringLiteral(" Please open file./请打开文件。"));
         return;
     }
-    // 3.
+    // The window is busy while the run lasts.
     if (f.app.UI_Mode == 0)
         f.sub.shell->set_UI_mode(1);
     else if (f.app.UI_Mode == 2)
         f.sub.shell->set_UI_mode(3);
-    auto endPath = [this] {
-        if (f.targets.Demo_Stop) {
-            Dialogs::Beep();
-            f.log.append_status_line(QStringLiteral("Operation is stop. "), QStringLiteral("Operation is stop. / 操作被停止."));
-        }
-    };
-    auto closeDown = [this, &c] {
-        if (f.MSComm1->PortOpen())
-            f.MSComm1->setPortOpen(false);
-        stopDownload();
-        f.sub.link->route_receive_to_ISP();
-        if (c.Text1)
-            c.Text1->setFocus();
-    };
-    // 4. The run's one clear of the stop request.
+    // The run's one clear of the stop request.
     f.targets.Demo_Stop = vb::False;
-    if (c.che_Demo_DownLoad->isChecked()) {
-        f.link.Demo_Frame_OK = vb::False;
-        if (!openPortAt(c.cob_DEMO_UserCode_Baud->currentText(), c.cob_DEMO_UserCode_Parity->currentText(),
-                        c.cob_DEMO_UserCode_DataBits->currentText(), c.cob_DEMO_UserCode_StopBits->currentText())) {
-            endPath();
-            return closeDown();
-        }
-        const QByteArray bytes = UserCommand::parse_user_command(c.txt_DEMO_UserCode->text());
-        waitForOutput();
-        if (!bytes.isEmpty())
-            f.MSComm1->Output(bytes);
-        waitForOutput();
-        f.sub.link->delay_ms(20);
+    if (c.che_Demo_DownLoad->isChecked() && !sendDemoUserCommand()) {
+        logDemoStop();
+        return closeDemoRun();
     }
     const bool autoIncrease = c.cheAuto_Increase && c.cheAuto_Increase->isChecked();
-    // 5.
+    // One chip a pass; with `repeat`, the next after a countdown.
     for (;;) {
-        c.Timer9->setEnabled(true);
-        if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False) {
-            f.sub.buffers->cheAuto_Increase_Click();
-            // A serial number that is not in force would give every chip the same one.
-            if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
-                break;
-        }
-        f.isp.Stop_Download = vb::False;
-        f.sub.link->route_receive_to_demo();
-        if (!demo_connect())
+        if (!programDemoChip(autoIncrease))
             break;
-        c.Timer9->setEnabled(false);
-        if (!demo_read_info() || !demo_erase())
-            break;
-        f.sub.link->delay_ms(100);
-        f.isp.Program_OK = vb::False;
-        f.sub.isp->program_chip();
-        if (f.isp.Program_OK == vb::False)
-            break;
-        if (f.sub.isp->seams().place_progress_bar)
-            f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
-        f.sub.isp->send_demo_command(0xB1);
-        f.sub.isp->send_demo_command(0xB1);
-        const qint64 elapsed = f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime());
-        const QString time = vb::Right(QStringLiteral("00") + QString::number(elapsed / 60), 2) + QLatin1Char(':') +
-                             vb::Right(QStringLiteral("00") + QString::number(elapsed % 60), 2);
-        if (english()) {
-            f.log.add(QStringLiteral("Program OK."));
-            f.log.add(QStringLiteral("Verify  OK ( Total: ") + time + QStringLiteral(" )"));
-        } else {
-            f.log.add(QStringLiteral("Program OK / 下载 OK"));
-            f.log.add(QStringLiteral("Verify  OK / 校验 OK  ( Total: ") + time + QStringLiteral(" )"));
-        }
-        if (c.optBeepYes && c.optBeepYes->isChecked())
-            Dialogs::Beep();
-        f.log.caretToEnd();
-        // The chip is programmed: its number is used up whether or not a Stop came meanwhile.
-        bool numberAdvanced = true;
-        if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked != vb::False) {
-            numberAdvanced = f.sub.buffers->advance_auto_increase(f.buffers.AP_Auto_Increase) &&
-                             f.sub.buffers->validate_auto_increase(f.buffers.AP_Auto_Increase);
-            f.sub.buffers->vscFile_Change(0);
-            f.sub.buffers->save_auto_increase_settings();
-        }
+        const bool numberAdvanced = advanceDemoNumber(autoIncrease);
         if (f.targets.Demo_Stop)
-            return closeDown();
+            return closeDemoRun();
         if (!numberAdvanced || !repeat)
             break;
-        // Countdown, each step rebuilt from the kept log.
-        const QString kept = f.log.text();
-        const int seconds = int(vb::Val(c.comDalay_ReDownLoad->currentText()));
-        for (int n = seconds; n >= 1 && !f.targets.Demo_Stop; --n) {
-            const QString count = QString::number(n);
-            if (english())
-                f.log.setText(kept + QStringLiteral("\r\n\r\nProgram succeed.\r\n\r\nAfter a few seconds re-connect will continue.  ") + count);
-            else
-                f.log.setText(kept + QStringLiteral("\r\n\r\nProgram succeed. / 下载成功.\r\n\r\nAfter a few seconds re-connect will continue.  ") +
-                                   count + QStringLiteral("\r\n\r\nChinese:几秒钟后将继续下载下一个 MCU...  ") + count);
-            f.log.caretToEnd();
-            c.Timer10->setEnabled(false);
-            c.Timer10->setEnabled(true);
-            f.sub.link->waitOnTimer(c.Timer10, [this] { return f.targets.Demo_Stop != vb::False; });
-            c.Timer10->setEnabled(false);
-        }
+        demoCountdown();
         if (f.targets.Demo_Stop)
             break;
         f.log.clear();
     }
-    // 6. - 7.
-    endPath();
-    closeDown();
+    logDemoStop();
+    closeDemoRun();
+}
+
+bool DemoDownload::sendDemoUserCommand()
+{
+    Controls &c = f.c;
+    f.link.Demo_Frame_OK = vb::False;
+    if (!openPortAt(c.cob_DEMO_UserCode_Baud->currentText(), c.cob_DEMO_UserCode_Parity->currentText(),
+                    c.cob_DEMO_UserCode_DataBits->currentText(), c.cob_DEMO_UserCode_StopBits->currentText()))
+        return false;
+    const QByteArray bytes = UserCommand::parse_user_command(c.txt_DEMO_UserCode->text());
+    waitForOutput();
+    if (!bytes.isEmpty())
+        f.MSComm1->Output(bytes);
+    waitForOutput();
+    f.sub.link->delay_ms(20);
+    return true;
+}
+
+bool DemoDownload::programDemoChip(bool autoIncrease)
+{
+    Controls &c = f.c;
+    c.Timer9->setEnabled(true);
+    if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False) {
+        f.sub.buffers->cheAuto_Increase_Click();
+        // A serial number that is not in force would give every chip the same one.
+        if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
+            return false;
+    }
+    f.isp.Stop_Download = vb::False;
+    f.sub.link->route_receive_to_demo();
+    if (!demo_connect())
+        return false;
+    c.Timer9->setEnabled(false);
+    if (!demo_read_info() || !demo_erase())
+        return false;
+    f.sub.link->delay_ms(100);
+    f.isp.Program_OK = vb::False;
+    f.sub.isp->program_chip();
+    if (f.isp.Program_OK == vb::False)
+        return false;
+    // The result with the run's time.
+    if (f.sub.isp->seams().place_progress_bar)
+        f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
+    f.sub.isp->send_demo_command(0xB1);
+    f.sub.isp->send_demo_command(0xB1);
+    const qint64 elapsed = f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime());
+    const QString time = vb::Right(QStringLiteral("00") + QString::number(elapsed / 60), 2) + QLatin1Char(':') +
+                         vb::Right(QStringLiteral("00") + QString::number(elapsed % 60), 2);
+    if (english()) {
+        f.log.add(QStringLiteral("Program OK."));
+        f.log.add(QStringLiteral("Verify  OK ( Total: ") + time + QStringLiteral(" )"));
+    } else {
+        f.log.add(QStringLiteral("Program OK / 下载 OK"));
+        f.log.add(QStringLiteral("Verify  OK / 校验 OK  ( Total: ") + time + QStringLiteral(" )"));
+    }
+    if (c.optBeepYes && c.optBeepYes->isChecked())
+        Dialogs::Beep();
+    f.log.caretToEnd();
+    return true;
+}
+
+bool DemoDownload::advanceDemoNumber(bool autoIncrease)
+{
+    // The chip is programmed: its number is used up whether or not a Stop came meanwhile.
+    bool numberAdvanced = true;
+    if (autoIncrease && f.buffers.AP_Auto_Increase.Range_Checked != vb::False) {
+        numberAdvanced = f.sub.buffers->advance_auto_increase(f.buffers.AP_Auto_Increase) &&
+                         f.sub.buffers->validate_auto_increase(f.buffers.AP_Auto_Increase);
+        f.sub.buffers->vscFile_Change(0);
+        f.sub.buffers->save_auto_increase_settings();
+    }
+    return numberAdvanced;
+}
+
+void DemoDownload::demoCountdown()
+{
+    Controls &c = f.c;
+    // Each second's text rebuilt from the kept log.
+    const QString kept = f.log.text();
+    const int seconds = int(vb::Val(c.comDalay_ReDownLoad->currentText()));
+    for (int n = seconds; n >= 1 && !f.targets.Demo_Stop; --n) {
+        const QString count = QString::number(n);
+        if (english())
+            f.log.setText(kept + QStringLiteral("\r\n\r\nProgram succeed.\r\n\r\nAfter a few seconds re-connect will continue.  ") + count);
+        else
+            f.log.setText(kept + QStringLiteral("\r\n\r\nProgram succeed. / 下载成功.\r\n\r\nAfter a few seconds re-connect will continue.  ") +
+                               count + QStringLiteral("\r\n\r\nChinese:几秒钟后将继续下载下一个 MCU...  ") + count);
+        f.log.caretToEnd();
+        c.Timer10->setEnabled(false);
+        c.Timer10->setEnabled(true);
+        f.sub.link->waitOnTimer(c.Timer10, [this] { return f.targets.Demo_Stop != vb::False; });
+        c.Timer10->setEnabled(false);
+    }
+}
+
+void DemoDownload::logDemoStop()
+{
+    if (f.targets.Demo_Stop) {
+        Dialogs::Beep();
+        f.log.append_status_line(QStringLiteral("Operation is stop. "), QStringLiteral("Operation is stop. / 操作被停止."));
+    }
+}
+
+void DemoDownload::closeDemoRun()
+{
+    if (f.MSComm1->PortOpen())
+        f.MSComm1->setPortOpen(false);
+    stopDownload();
+    f.sub.link->route_receive_to_ISP();
+    if (f.c.Text1)
+        f.c.Text1->setFocus();
 }
 
 void DemoDownload::sendDemoCommandAndWait(int command, int intervalMs)

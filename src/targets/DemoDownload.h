@@ -27,4 +27,19 @@ public:
 
 private:
     void sendDemoCommandAndWait(int command, int intervalMs);
+
+    // Helpers of run_demo_download.
+    // The ISP-demo command at its own line format; false when the port did not open.
+    bool sendDemoUserCommand();
+    // Connect, model check, erase and program one chip, then its result line; false when the
+    // run ends there.
+    bool programDemoChip(bool autoIncrease);
+    // The next serial number in force; false when it cannot be.
+    bool advanceDemoNumber(bool autoIncrease);
+    // The seconds before the next chip, shown below the kept log; a stop ends it.
+    void demoCountdown();
+    // The beep and the stop line when a stop ended the run.
+    void logDemoStop();
+    // The port closed, the Stop routine, receive back on the ISP path, the focus on Text1.
+    void closeDemoRun();
 };

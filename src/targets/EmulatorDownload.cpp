@@ -49,36 +49,13 @@ void EmulatorDownload::comDownSoft_ICE_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    // 1.
+    // The terminal closed; the common ROM and the model's ROM beside the program.
     closeTerminal();
     const QString folder = romFolder();
     const QString commonPath = folder + QStringLiteral("/QMK9777.rom");
     const QString romName = f.devices.ICE_ROM_Name;
     const QString modelPath = folder + QLatin1Char('/') + romName;
-    // 2. - 3. An empty ROM name counts as a missing file.
-    if (!QFileInfo(commonPath).isFile()) {
-        Dialogs::MsgBox(english() ? QStringLiteral("Can not find the document: QMK9777.rom.")
-                                  : QStringLiteral("找不到文件 QMK9777.rom."));
-        return;
-    }
-    if (romName.isEmpty() || !QFileInfo(modelPath).isFile()) {
-        Dialogs::MsgBox((english() ? QStringLiteral("Can not find the document: ") : QStringLiteral("找不到文件 ")) + folder +
-                        QStringLiteral("\\") + romName);
-        return;
-    }
-    // 4. - 5.
-    const int yesNo = Dialogs::vbYesNo + Dialogs::vbDefaultButton2;
-    if (Dialogs::MsgBox(english() ? QStringLiteral("Write SoftICE program, the DownLoad Code will be erased!\r\n"
-                                                   "                Continue? (Y/N)")
-                                  : QStringLiteral("Write SoftICE program, the DownLoad Code will be erased!\r\n"
-                                                   " Chinese: 烧录 SoftICE 程序, 将会删除下载引导码。\r\n\r\n"
-                                                   "          Continue?/ 继续吗?  (Y/N)"),
-                        yesNo) != Dialogs::vbYes)
-        return;
-    if (Dialogs::MsgBox(english() ? QStringLiteral("Please check MCU type!\r\n\r\n    Continue? (Y/N)")
-                                  : QStringLiteral("Please check MCU type / 请确认 MCU 型号是否正确\r\n\r\n"
-                                                   "        Continue?/ 继续吗?  (Y/N)"),
-                        yesNo) != Dialogs::vbYes)
+    if (!romFilesFound(folder, commonPath, romName, modelPath) || !softIceConfirmed())
         return;
     // The image from exactly the used bytes of each ROM; a file that cannot give them changes
     // nothing.
@@ -93,31 +70,78 @@ void EmulatorDownload::comDownSoft_ICE_Click()
                         QDir::toNativeSeparators(bad));
         return;
     }
-    // 6. - 13.
+    loadSoftIceImage(image.image, modelPath);
+    if (programSoftIce())
+        finishSoftIce();
+    stopDownload();
+}
+
+bool EmulatorDownload::romFilesFound(const QString &folder, const QString &commonPath, const QString &romName,
+                                     const QString &modelPath)
+{
+    if (!QFileInfo(commonPath).isFile()) {
+        Dialogs::MsgBox(english() ? QStringLiteral("Can not find the document: QMK9777.rom.")
+                                  : QStringLiteral("找不到文件 QMK9777.rom."));
+        return false;
+    }
+    // An empty ROM name counts as a missing file.
+    if (romName.isEmpty() || !QFileInfo(modelPath).isFile()) {
+        Dialogs::MsgBox((english() ? QStringLiteral("Can not find the document: ") : QStringLiteral("找不到文件 ")) + folder +
+                        QStringLiteral("\\") + romName);
+        return false;
+    }
+    return true;
+}
+
+bool EmulatorDownload::softIceConfirmed()
+{
+    const int yesNo = Dialogs::vbYesNo + Dialogs::vbDefaultButton2;
+    if (Dialogs::MsgBox(english() ? QStringLiteral("Write SoftICE program, the DownLoad Code will be erased!\r\n"
+                                                   "                Continue? (Y/N)")
+                                  : QStringLiteral("Write SoftICE program, the DownLoad Code will be erased!\r\n"
+                                                   " Chinese: 烧录 SoftICE 程序, 将会删除下载引导码。\r\n\r\n"
+                                                   "          Continue?/ 继续吗?  (Y/N)"),
+                        yesNo) != Dialogs::vbYes)
+        return false;
+    return Dialogs::MsgBox(english() ? QStringLiteral("Please check MCU type!\r\n\r\n    Continue? (Y/N)")
+                                     : QStringLiteral("Please check MCU type / 请确认 MCU 型号是否正确\r\n\r\n"
+                                                      "        Continue?/ 继续吗?  (Y/N)"),
+                           yesNo) == Dialogs::vbYes;
+}
+
+void EmulatorDownload::loadSoftIceImage(const QByteArray &image, const QString &modelPath)
+{
     FileRecord &ap = f.buffers.AP_File;
     f.c.Frame7->setTitle(QStringLiteral("File Buffer: "));
     f.buffers.Code_File_Loaded = vb::True;
     f.sub.buffers->clear_file_buffer(0x00, ap);
-    ap.Buffer.replace(0, image.image.size(), image.image);
+    ap.Buffer.replace(0, image.size(), image);
     f.buffers.File_Path = modelPath;
     f.sub.shell->set_UI_mode(1);
+}
+
+void EmulatorDownload::placeBar(const QString &mode)
+{
+    if (f.sub.isp->seams().place_progress_bar)
+        f.sub.isp->seams().place_progress_bar(mode);
+}
+
+bool EmulatorDownload::programSoftIce()
+{
+    FileRecord &ap = f.buffers.AP_File;
     auto range = [&ap](vb::Long first, vb::Long last) {
         ap.Load_Start = ap.First_Index = first;
         ap.Load_End = ap.Last_Index = last;
-    };
-    // 14. - 17.: the upper part, then the vector page.
-    range(0x2000, 0x33FF);
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
-    auto placeBar = [this](const QString &mode) {
-        if (f.sub.isp->seams().place_progress_bar)
-            f.sub.isp->seams().place_progress_bar(mode);
     };
     auto program = [this] {
         f.isp.Program_OK = vb::False;
         f.sub.isp->program_chip();
         return f.isp.Program_OK != vb::False;
     };
+    // The upper part after an erase, then the vector page.
+    range(0x2000, 0x33FF);
+    f.isp.Stop_Download = vb::False;
+    f.isp.Stop_Requested = vb::False;
     bool ok = f.sub.run->run_erase_only();
     if (ok) {
         f.log.clear();
@@ -129,31 +153,32 @@ void EmulatorDownload::comDownSoft_ICE_Click()
         range(0, 0x7F);
         ok = program();
     }
-    if (ok) {
-        // 18. - 20.
-        f.log.clear();
-        placeBar(QStringLiteral("HIDE"));
-        f.sub.link->send_command_82_and_wait();
-        QProgressBar *bar = f.c.ProgressBar1;
-        bar->setRange(0, 300);
-        placeBar(QStringLiteral("DOWN LOAD"));
-        WindowTimer *t = f.c.Timer10;
-        const int kept = t->Interval();
-        t->setInterval(20);
-        for (int n = 0; n <= 300; ++n) {
-            t->setEnabled(true);
-            f.sub.link->waitOnTimer(t, [] { return false; });
-            t->setEnabled(false);
-            bar->setValue(n);
-        }
-        placeBar(QStringLiteral("HIDE"));
-        t->setInterval(kept);
-        f.log.clear();
-        f.log.append_status_line(QStringLiteral("Download Soft_ICE is succeed."),
-                                 QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功"));
-        Dialogs::MsgBox(english() ? QStringLiteral("Download Soft_ICE is succeed.")
-                                  : QStringLiteral("Download Soft_ICE is succeed.\r\nChinese:下载 Soft_ICE 成功。"));
+    return ok;
+}
+
+void EmulatorDownload::finishSoftIce()
+{
+    // The closing command, then a pause of about six seconds shown on the bar.
+    f.log.clear();
+    placeBar(QStringLiteral("HIDE"));
+    f.sub.link->send_command_82_and_wait();
+    QProgressBar *bar = f.c.ProgressBar1;
+    bar->setRange(0, 300);
+    placeBar(QStringLiteral("DOWN LOAD"));
+    WindowTimer *t = f.c.Timer10;
+    const int kept = t->Interval();
+    t->setInterval(20);
+    for (int n = 0; n <= 300; ++n) {
+        t->setEnabled(true);
+        f.sub.link->waitOnTimer(t, [] { return false; });
+        t->setEnabled(false);
+        bar->setValue(n);
     }
-    // 21.
-    stopDownload();
+    placeBar(QStringLiteral("HIDE"));
+    t->setInterval(kept);
+    f.log.clear();
+    f.log.append_status_line(QStringLiteral("Download Soft_ICE is succeed."),
+                             QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功"));
+    Dialogs::MsgBox(english() ? QStringLiteral("Download Soft_ICE is succeed.")
+                              : QStringLiteral("Download Soft_ICE is succeed.\r\nChinese:下载 Soft_ICE 成功。"));
 }

@@ -18,4 +18,19 @@ public:
     static QString romFolder();
 
     void comDownSoft_ICE_Click();
+
+private:
+    // Helpers of comDownSoft_ICE_Click.
+    // Both ROM files present; false after the missing file's message.
+    bool romFilesFound(const QString &folder, const QString &commonPath, const QString &romName,
+                       const QString &modelPath);
+    // The operator's two Yes answers.
+    bool softIceConfirmed();
+    // The image as the code buffer, named after the model's ROM; the window busy.
+    void loadSoftIceImage(const QByteArray &image, const QString &modelPath);
+    // The erase and the two programming passes; false when one of them failed.
+    bool programSoftIce();
+    // The closing command, the pause and the success messages.
+    void finishSoftIce();
+    void placeBar(const QString &mode);
 };

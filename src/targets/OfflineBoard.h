@@ -4,6 +4,8 @@
 // The image, the board's replies and the help texts are the logic files beside this one.
 
 #include "buffers/FileRecord.h"
+#include "targets/BoardProtocol.h"
+#include "targets/OfflineImage.h"
 #include "targets/TargetJob.h"
 
 // The answer of a board command whose result is a failure flag: a type that cannot be read the
@@ -41,6 +43,33 @@ private:
     // The end of a capacity or version read without its reply: the stop or the failure line.
     bool boardReadFailed(bool bothStopLines);
     bool boardAutoIncreaseRefused();
+    // The serial-number settings of the window, as the image block reads them.
+    OfflineImage::AutoIncreaseInput autoIncreaseInput() const;
+
+    // Helpers of program_offline_board.
+    // The count limit and the serial-number setting, checked before anything is written; a valid
+    // limit starts a fresh image. False after the refusal's message.
+    bool limitAndNumberAccepted();
+    // The serial-number block into the image and the record; a refused block shows its message
+    // and stops the job.
+    void writeSerialNumberBlock(FileRecord &rec);
+    // The header, the block CRC table and the code segments into the image.
+    void buildBoardImage(FileRecord &rec);
+    // Plain frames again, then the Stop routine.
+    void endBoardJob();
+    // The beep and the stop line of a job the operator stopped; endOperatorStop adds the Stop
+    // routine.
+    void logOperatorStop();
+    void endOperatorStop();
+
+    // Helpers of download_offline_board; the first part returns the engine's result.
+    vb::Integer downloadFirstPart(const BoardProtocol::DownloadPlan &plan, FileRecord &rec);
+    void downloadSecondPart(const BoardProtocol::DownloadPlan &plan, FileRecord &rec);
+
+    // Helpers of Read24C512_Click: the 512 blocks into `scratch`, false after the stop or
+    // failure line; then the bar hidden, the port closed and the window's mode restored.
+    bool readBoardBlocks(QByteArray &scratch);
+    void endReadBack();
 
     // The Stop button was pressed since the read-back began.
     bool m_operatorStop = false;

@@ -269,49 +269,25 @@ void write_chip_id(QByteArray &bytes, int at, const QString &chipId)
         putByte(bytes, at + 1, last);
 }
 
-HeaderResult build_offline_header(QByteArray &image, const FileRecord &rec, const HeaderInput &in,
-                                  vb::Long &Board_Capacity)
+namespace {
+
+// The chip IDs and the model's protocol flags.
+void writeChipFields(QByteArray &image, const DeviceRecord &m)
 {
-    const DeviceRecord &m = in.mcu;
     const int h = kHeader;
-    HeaderResult r;
-    // 1. chip IDs and flags
     write_chip_id(image, h + 0x20, m.Chip_ID);
     put16(image, h + 0x22, 0);
     write_chip_id(image, h + 0x22, m.Alt_Chip_ID);
     const vb::Integer flags[6] = {m.Protocol_GH, m.Parity_On, m.Parity_Even, m.Sum_16, m.Fixed_Options, m.High_ISP_Boundary};
     for (int i = 0; i < 6; ++i)
         putByte(image, h + 0x24 + i, flags[i] != vb::False ? 0xFF : 0x00);
-    // 2. third segment
-    r.L = vb::Trim(m.Alt_Chip_ID).startsWith(QLatin1String("F0")) ? 0x7C00 : 0xEC00;
-    put24(image, h + 0x4C, 0);
-    put24(image, h + 0x4F, r.L - 1);
-    put24(image, h + 0x52, 0);
-    put24(image, h + 0x55, 0);
-    // 3. capacity lowered to the family maximum
-    const auto M = family_maximum(m);
-    if (M && Board_Capacity > *M)
-        Board_Capacity = *M;
-    // 4. code end
-    r.tooLong = rec.Last_Index >= Board_Capacity;
-    r.E = r.tooLong ? Board_Capacity - 1 : rec.Last_Index;
-    put24(image, h + 0x70, r.E);
-    put16(image, h + 0x76, 0);
-    putByte(image, h + 0x78, 0xF3);
-    // 5. main and high segments
-    r.X = r.E + 0x4000 < 0xEC00 ? r.E + 0x4000 : 0xEBFF;
-    put24(image, h + 0x40, 0x4000);
-    put24(image, h + 0x43, r.X);
-    put24(image, h + 0x46, 0);
-    put24(image, h + 0x49, r.X - 0x4000);
-    put24(image, h + 0x58, 0x2000);
-    put24(image, h + 0x5B, 0x3FFF);
-    put24(image, h + 0x5E, 0xAC00);
-    put24(image, h + 0x61, 0xCBFF);
-    fill(image, h + 0x64, h + 0x6F, 0);
-    // 7. option bytes
+}
+
+// The composed option bytes the family uses; 0xFF elsewhere.
+void writeOptionBytes(QByteArray &image, const DeviceRecord &m, const std::array<vb::Integer, 17> &ob)
+{
+    const int h = kHeader;
     fill(image, h + 0x30, h + 0x3F, char(0xFF));
-    const auto &ob = in.optionBytes;
     if (m.Family == 2) {
         putByte(image, h + 0x31, ob[1]);
     } else if (m.Family >= 3 && m.Family <= 7) {
@@ -319,9 +295,14 @@ HeaderResult build_offline_header(QByteArray &image, const FileRecord &rec, cons
         for (int i = 0; i < 6; ++i)
             putByte(image, h + 0x30 + i, ob[order[i]]);
     }
-    // 8. block size
+}
+
+// The block size, then the code, gap, data and reserved areas with their block counts.
+void writeAreas(QByteArray &image, const HeaderInput &in, std::optional<vb::Long> M)
+{
+    const DeviceRecord &m = in.mcu;
+    const int h = kHeader;
     put16(image, h + 0x96, m.Family > 0 ? 512 : 128);
-    // 9. area descriptors
     auto area = [&](int at, vb::Long start, vb::Long end) {
         put24(image, at, start);
         put24(image, at + 3, end);
@@ -340,23 +321,26 @@ HeaderResult build_offline_header(QByteArray &image, const FileRecord &rec, cons
     else
         fill(image, h + 0xA8, h + 0xAF, 0);
     area(h + 0xB0, m.Reserved_Start, m.Reserved_End);
-    // 10. model map
+}
+
+// The model maps (the selected model, and the second one when Alt_Chip_ID names it), then the
+// extents of the record `R` bytes long against each.
+void writeModelMaps(QByteArray &image, const DeviceRecord &m, const DeviceRecord *second, vb::Long R)
+{
+    const int h = kHeader;
     const vb::Long top = 0xF7FF;
     const vb::Long A = m.Family == 3 ? m.Data_Start - 1 : std::min(m.AP_End, top);
     const vb::Long B = std::min(m.Data_End, top);
     put24(image, h + 0xB8, 0);
     put24(image, h + 0xBB, A);
     put24(image, h + 0xBE, B);
-    // 11. second model map
     fill(image, h + 0xC1, h + 0xC9, 0);
-    const DeviceRecord *s = vb::Trim(m.Alt_Chip_ID).isEmpty() ? nullptr : in.second;
+    const DeviceRecord *s = vb::Trim(m.Alt_Chip_ID).isEmpty() ? nullptr : second;
     if (s) {
         put24(image, h + 0xC1, 0);
         put24(image, h + 0xC4, std::min(s->AP_End, top));
         put24(image, h + 0xC7, std::min(s->Data_End, top));
     }
-    // 12, 13. extents
-    const vb::Long R = rec.Last_Index;
     const vb::Long C = std::min(m.Data_Start - 1, top);
     put24(image, h + 0xCA, R);
     put24(image, h + 0xCD, std::max(C, R));
@@ -369,7 +353,47 @@ HeaderResult build_offline_header(QByteArray &image, const FileRecord &rec, cons
         put24(image, h + 0xD6, std::max(C2, R));
         put24(image, h + 0xD9, std::max(B2, R));
     }
-    // 14. header CRC
+}
+
+} // namespace
+
+HeaderResult build_offline_header(QByteArray &image, const FileRecord &rec, const HeaderInput &in,
+                                  vb::Long &Board_Capacity)
+{
+    const DeviceRecord &m = in.mcu;
+    const int h = kHeader;
+    HeaderResult r;
+    writeChipFields(image, m);
+    // The third segment.
+    r.L = vb::Trim(m.Alt_Chip_ID).startsWith(QLatin1String("F0")) ? 0x7C00 : 0xEC00;
+    put24(image, h + 0x4C, 0);
+    put24(image, h + 0x4F, r.L - 1);
+    put24(image, h + 0x52, 0);
+    put24(image, h + 0x55, 0);
+    // The capacity lowered to the family maximum; the code ends inside it.
+    const auto M = family_maximum(m);
+    if (M && Board_Capacity > *M)
+        Board_Capacity = *M;
+    r.tooLong = rec.Last_Index >= Board_Capacity;
+    r.E = r.tooLong ? Board_Capacity - 1 : rec.Last_Index;
+    put24(image, h + 0x70, r.E);
+    put16(image, h + 0x76, 0);
+    putByte(image, h + 0x78, 0xF3);
+    // The main and high segments.
+    r.X = r.E + 0x4000 < 0xEC00 ? r.E + 0x4000 : 0xEBFF;
+    put24(image, h + 0x40, 0x4000);
+    put24(image, h + 0x43, r.X);
+    put24(image, h + 0x46, 0);
+    put24(image, h + 0x49, r.X - 0x4000);
+    put24(image, h + 0x58, 0x2000);
+    put24(image, h + 0x5B, 0x3FFF);
+    put24(image, h + 0x5E, 0xAC00);
+    put24(image, h + 0x61, 0xCBFF);
+    fill(image, h + 0x64, h + 0x6F, 0);
+    writeOptionBytes(image, m, in.optionBytes);
+    writeAreas(image, in, M);
+    writeModelMaps(image, m, in.second, rec.Last_Index);
+    // The header's CRC in its last two bytes.
     const auto crc = Checksums::compute_CRC16(image, h, 0xFE);
     putByte(image, h + 0xFE, crc[0]);
     putByte(image, h + 0xFF, crc[1]);

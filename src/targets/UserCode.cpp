@@ -30,15 +30,15 @@ void UserCode::comSendUserCode_Click()
     if (!job.taken())
         return;
     Controls &c = f.c;
-    // 1.
+    // The terminal closed.
     closeTerminal();
-    // 3.
+    // Nothing to send without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(english() ? QStringLiteral("Please open file.") : QStringLiteral("Please open file./请打开文件。"));
         return;
     }
-    // 4. - 7. A line format the port refuses (1.5 stop bits, a baud the device rejects) is the
-    // settings error: the port is never opened at the settings it had before.
+    // The port at the command's line format. One the port refuses (1.5 stop bits, a baud the
+    // device rejects) is the settings error: the port is never opened at the settings it had before.
     f.log.clear();
     SerialControl &port = *f.MSComm1;
     if (port.PortOpen())
@@ -51,7 +51,7 @@ void UserCode::comSendUserCode_Click()
                         english() ? QString() : QStringLiteral("  调试用串口     "));
         return;
     }
-    // 8.
+    // Both buffers cleared, then the port opened.
     port.clearInBuffer();
     port.clearOutBuffer();
     if (port.setPortOpen(true) != SerialControl::OpenError::None) {
@@ -59,7 +59,7 @@ void UserCode::comSendUserCode_Click()
         openFailureLines();
         return;
     }
-    // 9. - 11.
+    // The command, written out in full, then 20 ms for the application to jump.
     const QByteArray bytes = UserCommand::parse_user_command(c.txtUserCode->toPlainText());
     if (port.PortOpen()) {
         waitForOutput();
@@ -68,7 +68,7 @@ void UserCode::comSendUserCode_Click()
         waitForOutput();
     }
     f.sub.link->delay_ms(20);
-    // 12. The download runs inside this job (the guard is already held).
+    // The download runs inside this job (the guard is already held).
     if (f.sub.run)
         f.sub.run->download_run(0);
 }
