@@ -17,6 +17,7 @@
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
+#include "platform/ThrottledLabel.h"
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "link/Link.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
+#include "platform/ThrottledProgressBar.h"
 #include "platform/WindowTimer.h"
 #include "targets/EmulatorImage.h"
 
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QProgressBar>
 
 namespace {
 // The whole file, or nothing when it cannot be read.
