@@ -22,20 +22,22 @@ public:
 
     void hold(QWidget *widget)
     {
-        if (m_releasePosted)
-            return; // this change paints with the release on its way
         if (widget->updatesEnabled()) {
             // Updates off: neither update() nor repaint() paints until the release.
             widget->setUpdatesEnabled(false);
             m_held.emplace_back(widget);
         }
+        if (m_releasePosted)
+            return; // this change paints with the release on its way
         if (!m_sinceRelease.isValid() || m_sinceRelease.hasExpired(PaintThrottle::kIntervalMs - 1)) {
-            // Released from the event loop, after the caller's other changes of this moment.
+            // Released from the event loop, after the caller's other changes of this moment, in
+            // the pass that runs anyway for whatever brought the change.
             m_releasePosted = true;
             QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
         } else {
-            // Changes that stop before the interval is over are painted once they have settled.
-            m_settled.start(PaintThrottle::kIntervalMs);
+            // Changes that stop before the interval is over are painted once they have settled:
+            // kSettleMs after the last of them.
+            m_settled.start(PaintThrottle::kSettleMs);
         }
     }
 

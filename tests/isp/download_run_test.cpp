@@ -224,7 +224,7 @@ TEST(Progress, TheOperatorSeesTheLastBlockBeforeTheBarIsPutAway)
     auto &place = rig.isp->seams().place_progress_bar;
     place = [&, windowPlace = place](const QString &mode) {
         if (mode == QLatin1String("HIDE")) {
-            testenv::pump(2 * PaintThrottle::kIntervalMs);
+            testenv::pump(PaintThrottle::kSettleMs); // room for a loaded machine
             caption = c.labKbyte->text();
             value = c.ProgressBar1->value();
             QWidget *w = rig.window.get();
