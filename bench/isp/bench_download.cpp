@@ -25,12 +25,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cerrno>
 #include <csignal>
@@ -230,6 +232,15 @@ int main(int argc, char **argv)
     ap.First_Index = 0;
     ap.Last_Index = kImageSize - 1;
     f.buffers.Code_File_Loaded = vb::True;
+
+    // The window is up and painted before the operator clicks, and a click puts the focus on the
+    // button (click() alone leaves it in the model's address box, whose caret would blink, and
+    // repaint, all through the run).
+    QDeadlineTimer shown(5000);
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && !shown.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    c.comDownload[0]->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
 
     const double cpu0 = cpuMs();
     QElapsedTimer clock;

@@ -16,6 +16,8 @@
 #include "options/OptionPanel.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextBox.h"
+#include "platform/ThrottledLabel.h"
 #include "platform/WindowTimer.h"
 
 #include <QCheckBox>

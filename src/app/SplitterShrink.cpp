@@ -6,13 +6,14 @@
 #include "app/LayoutGeometry.h"
 #include "app/WidgetTwips.h"
 #include "platform/SettingsStore.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QPushButton>
 
 SplitterShrink::SplitterShrink(Form &form, FormLayout &layout, QObject *parent)

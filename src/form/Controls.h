@@ -25,6 +25,8 @@ class QTabBar;
 class QTreeWidget;
 class QWidget;
 class TextBox;
+class ThrottledLabel;
+class ThrottledProgressBar;
 class WindowTimer;
 
 struct Controls {
@@ -83,7 +85,7 @@ struct Controls {
     QPushButton *com_Demo_Re_DownLoad = nullptr;
     QPushButton *com_Demo_Stop = nullptr;
     TextBox *textMsg = nullptr; // the status log
-    QLabel *labKbyte = nullptr;
+    ThrottledLabel *labKbyte = nullptr; // kilobytes programmed, set once a block
     std::array<QLabel *, 17> LabLock{}; // chip information labels (index 14 unused)
     QLineEdit *Text1 = nullptr;
 
@@ -126,7 +128,7 @@ struct Controls {
     QLabel *Label7 = nullptr; // clock gain note
     QLabel *LabFileCheckSum = nullptr;
     std::array<QLabel *, 6> LabMaxBaud{}; // 0, 1 baud limits (Frame3); 2..5 debug port settings
-    QProgressBar *ProgressBar1 = nullptr;
+    ThrottledProgressBar *ProgressBar1 = nullptr; // set once a block
 
     // The two tab strips; the tool strip's pages lie on Picture1 over the strip's client area.
     QTabBar *TabStrip1 = nullptr; // tools

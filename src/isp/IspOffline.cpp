@@ -8,10 +8,9 @@
 #include "link/Link.h"
 #include "link/ReceiveBuffer.h"
 #include "platform/SerialControl.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 #include "platform/WindowTimer.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 namespace {
 
@@ -33,7 +32,7 @@ vb::Integer IspEngine::download_range(bool split, const QByteArray &image, vb::L
     const vb::Long lastPage = to / 512;
     const vb::Long n = std::max<vb::Long>(lastPage - firstPage - 1, 0);
     QProgressBar *bar = f.c.ProgressBar1;
-    QLabel *label = f.c.labKbyte;
+    ThrottledLabel *label = f.c.labKbyte;
     if (bar) {
         bar->setRange(start, std::max(start, to));
         bar->show();

@@ -9,10 +9,9 @@
 #include "link/Link.h"
 #include "link/ReceiveBuffer.h"
 #include "platform/SerialControl.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 #include "platform/WindowTimer.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 void IspEngine::program_chip()
 {

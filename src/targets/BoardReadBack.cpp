@@ -10,12 +10,13 @@
 #include "link/CommandFrame.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
+#include "platform/TextBox.h"
+#include "platform/ThrottledProgressBar.h"
 #include "platform/WindowTimer.h"
 #include "targets/BoardProtocol.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 void OfflineBoard::Read24C512_Click()

@@ -7,6 +7,8 @@
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"
+#include "platform/TextBox.h"
+#include "platform/ThrottledProgressBar.h"
 #include "platform/WindowTimer.h"
 #include "targets/EmulatorImage.h"
 
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QProgressBar>
 
 namespace {
 QString g_romFolder;

@@ -12,6 +12,9 @@
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
+#include "platform/TextBox.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 #include "targets/BoardHelp.h"
 #include "targets/BoardProtocol.h"
 #include "targets/OfflineImage.h"
@@ -21,7 +24,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 

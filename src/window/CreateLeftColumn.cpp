@@ -3,6 +3,8 @@
 #include "window/ControlFactory.h"
 #include "base/DesignGeometry.h"
 #include "platform/TextBox.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -71,8 +72,8 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.comDownload[0] = make<QPushButton>(c.Frame6, indexed("comDownload", 0), 120, 260, 1500, 450);
     c.comStop_Download = make<QPushButton>(c.Frame6, "comStop_Download", 1700, 260, 1550, 450);
     c.comDownload[1] = make<QPushButton>(c.Frame6, indexed("comDownload", 1), 3330, 260, 2055, 450);
-    c.labKbyte = make<QLabel>(c.Frame6, "labKbyte", 120, 760, 700, 210);
-    c.ProgressBar1 = make<QProgressBar>(c.Frame6, "ProgressBar1", 840, 750, 4545, 210);
+    c.labKbyte = make<ThrottledLabel>(c.Frame6, "labKbyte", 120, 760, 700, 210);
+    c.ProgressBar1 = make<ThrottledProgressBar>(c.Frame6, "ProgressBar1", 840, 750, 4545, 210);
     c.ProgressBar1->setTextVisible(false);
     c.ProgressBar1->hide();
     c.textMsg = make<TextBox>(c.Frame6, "textMsg", 120, Design::textMsg_Top, Design::textMsg_Width, 1430);

@@ -15,6 +15,8 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 #include "support/TestEnv.h"
 
 #include "platform/WindowTimer.h"
@@ -36,7 +38,6 @@
 #include <QTreeWidget>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "form/WaitScope.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
+#include "platform/ThrottledLabel.h"
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
 

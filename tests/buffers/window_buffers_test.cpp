@@ -10,6 +10,7 @@
 #include "buffers/HexViewBox.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/ThrottledProgressBar.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QDir>
 #include <QRadioButton>

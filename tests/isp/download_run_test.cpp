@@ -8,6 +8,9 @@
 #include "options/OptionComposer.h"
 #include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
+#include "platform/PaintThrottle.h"
+#include "platform/ThrottledLabel.h"
+#include "platform/ThrottledProgressBar.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +205,46 @@ TEST(ReDownload, ACounterAtZeroAdvancesLikeAnyOther)
     ASSERT_EQ(chips.size(), 2u) << rig.log().toStdString();
     EXPECT_EQ(quint8(chips[0].flash[0x7FF]), 0x00);
     EXPECT_EQ(quint8(chips[1].flash[0x7FF]), 0x01);
+}
+
+// ---- Progress --------------------------------------------------------------------------------
+
+// The caption and the bar after the last block, as the window has painted them when the bar is
+// put away, against a fresh paint of the same place: at 115200 the blocks come faster than the
+// window repaints them, so a last change that is set but never painted shows as an older one.
+TEST(Progress, TheOperatorSeesTheLastBlockBeforeTheBarIsPutAway)
+{
+    RunRig rig(seriesA(), "9600", "115200");
+    rig.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.window.get()));
+    rig.loadImage(2000); // blocks of 128 up to 07FF
+    const Controls &c = rig.f->c;
+    QString caption;
+    int value = -1;
+    QImage painted, fresh;
+    auto &place = rig.isp->seams().place_progress_bar;
+    place = [&, windowPlace = place](const QString &mode) {
+        if (mode == QLatin1String("HIDE")) {
+            testenv::pump(PaintThrottle::kSettleMs); // room for a loaded machine
+            caption = c.labKbyte->text();
+            value = c.ProgressBar1->value();
+            QWidget *w = rig.window.get();
+            const QRect r = QRect(c.labKbyte->mapTo(w, QPoint()), c.labKbyte->size())
+                                .united(QRect(c.ProgressBar1->mapTo(w, QPoint()), c.ProgressBar1->size()));
+            painted = w->screen()->grabWindow(w->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+            fresh = w->grab(r).toImage();
+        }
+        windowPlace(mode);
+    };
+    rig.clickDownload();
+
+    EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
+    EXPECT_EQ(caption, "2.000K");
+    EXPECT_EQ(value, 2048);
+    EXPECT_EQ(value, c.ProgressBar1->maximum());
+    ASSERT_FALSE(painted.isNull());
+    EXPECT_TRUE(painted.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32))
+        << "the window shows an older block";
 }
 
 // ---- Busy mode and the job guard -------------------------------------------------------------
