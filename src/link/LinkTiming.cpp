@@ -37,6 +37,8 @@ int wireMs(const QString &settings, int bytes)
 
 int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes)
 {
+    if (ms <= 0)
+        return ms; // no time-out to run: nothing to stretch
     return ms + wireMs(settings, std::max(0, frameBytes) + std::max(0, answerBytes));
 }
 

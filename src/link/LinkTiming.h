@@ -20,7 +20,8 @@ int bitsPerByte(const QString &settings);
 int wireMs(const QString &settings, int bytes);
 
 // A reply time-out as a procedure gives it (`ms`), stretched by the time the frame sent and the
-// answer awaited take on the wire: it never ends before both could have crossed the line.
+// answer awaited take on the wire: it never ends before both could have crossed the line. A
+// figure of 0 or less (no time-out runs) is returned as it is.
 int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes);
 
 // The pause before a receive event reads: 30 ms below 4800 baud, else none.

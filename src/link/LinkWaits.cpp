@@ -112,7 +112,7 @@ void Link::delay_ms(vb::Integer ms)
 bool Link::wait_for_reply(vb::Integer timeout, int frameBytes, int answerBytes)
 {
     flush_port();
-    const int ms = timeout > 0 ? reply_wait_ms(timeout, frameBytes, answerBytes) : timeout;
+    const int ms = reply_wait_ms(timeout, frameBytes, answerBytes);
     arm(f.c.Timer7, ms);
     EventWait::until(
         f.app, [this] { return f.isp.Stop_Download || f.link.Reply_OK; }, QDeadlineTimer(std::max<int>(ms, 0), Qt::PreciseTimer));

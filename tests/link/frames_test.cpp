@@ -124,6 +124,7 @@ TEST(LinkTiming, ReplyWaitCoversTheFrameAndTheAnswerOnTheWire)
         {"115200,o,8,1",   200,  12,   8,      200 + 2},
         {"9600,n,8,1",     100,  0,    0,      100},
         {"",               100,  12,   8,      100},       // no baud: the figure as it stands
+        {"1200,n,8,1",     0,    12,   8,      0},         // no time-out to run stays so
     };
     // clang-format on
     for (const Case &c : cases)
