@@ -66,6 +66,9 @@ Shell::Shell(Form &form, QWidget *window, QObject *parent) : QObject(parent), f(
         // Runs from the outer event loop, after the handler that held the wait has returned.
         QMetaObject::invokeMethod(this, [this] { unload_window(); }, Qt::QueuedConnection);
     };
+    // A job's buttons come back once its handler has returned, not when its Stop routine set the
+    // idle mode while it was still unwinding.
+    f.app.On_Job_Done = [this] { enable_job_buttons(); };
 }
 
 vb::Integer Shell::clampDebugPanelWidth(vb::Integer stored, double frameWidthTwips)
@@ -234,11 +237,23 @@ void Shell::set_UI_mode(vb::Integer mode)
     if (mode < 0 || mode > 3)
         return;
     f.sub.options->enable_option_panel();
+    const bool jobRunning = f.app.Job_Running != vb::False;
     for (const auto &row : UiModeTable::leadingRows(f.c))
-        row.control->setEnabled(row.enabled[mode]);
+        row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
     f.sub.model->enable_data_file_controls(mode == 0 && f.sub.model->has_data_flash());
     for (const auto &row : UiModeTable::trailingRows(f.c))
-        row.control->setEnabled(row.enabled[mode]);
+        row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
+}
+
+void Shell::enable_job_buttons()
+{
+    const vb::Integer mode = f.app.UI_Mode;
+    if (mode < 0 || mode > 3)
+        return;
+    const bool jobRunning = f.app.Job_Running != vb::False;
+    for (const auto &row : UiModeTable::trailingRows(f.c))
+        if (row.startsJob)
+            row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
 }
 
 void Shell::comLockOptions_Click()

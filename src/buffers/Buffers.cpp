@@ -190,9 +190,14 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
     return true;
 }
 
+QString Buffers::last_file_path() const
+{
+    return SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("FilePath"), programFolder());
+}
+
 bool Buffers::restore_last_file_path()
 {
-    const QString path = SettingsStore::GetSetting(kApp, kSettings, QStringLiteral("FilePath"), programFolder());
+    const QString path = last_file_path();
     if (!QFileInfo(path).isFile()) {
         Dialogs::MsgBox(f.app.English_Mode == 0 ? QStringLiteral("Can not find the file./找不到文件")
                                                 : QStringLiteral("Can not find the file."),

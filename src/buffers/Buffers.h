@@ -43,6 +43,8 @@ public:
     // as they were.
     bool load_file_into_buffer(const QString &path, FileRecord &rec);
     void read_load_options(FileRecord &rec);
+    // The code file last opened, as stored ("FilePath"): an image or a project file.
+    QString last_file_path() const;
     // False (after its message) when the stored file is not there.
     bool restore_last_file_path();
 

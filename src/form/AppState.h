@@ -30,8 +30,10 @@ struct AppState {
 
     // A job (a download, a chip-lock read, an offline-board job, ...) is on the stack: set from the
     // start of its click handler until that handler returns, unwinding after Stop included.
-    // While it is set every job button is refused and the file watch waits.
+    // While it is set every job button is disabled (and a click refused) and the file watch waits.
     vb::Integer Job_Running = vb::False;
+    // Run when a job's handler returns (set by the shell: the job buttons come back).
+    std::function<void()> On_Job_Done;
 
     // Procedures of other subsystems that the shell calls.
     ShellHooks hooks;

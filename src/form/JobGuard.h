@@ -1,7 +1,8 @@
 #pragma once
 // The job guard: a job's click handler takes it first and holds it until it returns. A second
 // job started meanwhile (a click during a run or while a stopped run unwinds) is refused. A job's
-// own chained call (the user command's download) does not take it again.
+// own chained call (the user command's download) does not take it again. The job buttons stay
+// disabled while a job holds the guard and come back when it is released.
 
 #include "form/AppState.h"
 
@@ -15,8 +16,11 @@ public:
     }
     ~JobGuard()
     {
-        if (m_taken)
-            m_app.Job_Running = vb::False;
+        if (!m_taken)
+            return;
+        m_app.Job_Running = vb::False;
+        if (m_app.On_Job_Done)
+            m_app.On_Job_Done();
     }
     // False when another job holds the guard: the handler returns at once.
     bool taken() const { return m_taken; }

@@ -5,6 +5,7 @@
 #include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
+#include "buffers/FileKind.h"
 #include "debug/Debug.h"
 #include "isp/EraseFrame.h"
 #include "isp/IspEngine.h"
@@ -165,6 +166,10 @@ void DownloadRun::download_run(int Index)
 bool DownloadRun::reloadCodeFile()
 {
     Buffers &b = *f.sub.buffers;
+    // A project file is not reloaded: the run goes on with the buffers its load filled (a reload
+    // would put the file's serial number back and show its reminder before every chip).
+    if (FileKind::isProject(b.last_file_path()))
+        return true;
     // Every load unticks both serial-number boxes; the ones ticked now are ticked again after it.
     const bool codeTicked = f.c.cheAuto_Increase->isChecked();
     const bool dataTicked = f.c.cheData_Auto_Increase->isChecked();

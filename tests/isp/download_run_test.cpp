@@ -8,6 +8,7 @@
 #include "options/OptionComposer.h"
 #include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
+#include "project/ProjectFiles.h"
 #include "platform/PaintThrottle.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -267,14 +269,22 @@ TEST(JobGuard, BusyControlsDuringARunAndNoSecondRunWhileOneUnwinds)
             checkedBusy = true;
             rig.clickStop();
             sentAtStop = rig.chip->commands().size();
-            // The buttons are live again, but the stopped run is still on the stack.
-            EXPECT_TRUE(k.comDownload[0]->isEnabled());
+            // The stopped run is still on the stack: its job buttons stay disabled until it
+            // has unwound, and a click on them does nothing.
+            EXPECT_EQ(rig.f->app.UI_Mode, 0);
+            EXPECT_FALSE(k.comDownload[0]->isEnabled());
+            EXPECT_FALSE(k.comDownload[1]->isEnabled());
+            EXPECT_FALSE(k.comReadChipLock->isEnabled());
+            EXPECT_TRUE(k.comLoadFile->isEnabled());
             k.comDownload[0]->click();
             k.comReadChipLock->click();
         });
     });
     rig.clickDownload();
     EXPECT_TRUE(checkedBusy);
+    EXPECT_TRUE(rig.f->c.comDownload[0]->isEnabled()) << "back once the run has returned";
+    EXPECT_TRUE(rig.f->c.comDownload[1]->isEnabled());
+    EXPECT_TRUE(rig.f->c.comReadChipLock->isEnabled());
     testenv::pump(300);
     EXPECT_EQ(rig.chip->commands().size(), sentAtStop) << "no second run";
     EXPECT_TRUE(rig.log().contains("操作被停止")) << rig.log().toStdString();
@@ -320,17 +330,116 @@ TEST(Connect, WrongChipIdStopsAndAsksForTheFileAgain)
     EXPECT_EQ(rig.messages[1].text, "    Please open file./请打开文件。    ");
 }
 
-TEST(Connect, ReloadThatBringsNoImageKeepsTheRunFromStarting)
+// ---- A Download click starts the run or says why not ------------------------------------------
+
+QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &content)
 {
-    RunRig rig(seriesA(), "9600", "115200");
-    rig.loadImage(256);
-    rig.f->c.cekReloadFile->setChecked(true);
-    SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "FilePath", "/nonexistent/code.hex");
-    rig.clickDownload();
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "Can not find the file./找不到文件");
-    EXPECT_TRUE(rig.chip->commands().empty());
-    EXPECT_EQ(rig.f->app.UI_Mode, 0);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+}
+
+// The production order: reload ticked, the job's project opened (through the project button or
+// through the code file's Load button), Download for one chip after another. Each chip gets the
+// project's image and the next serial number; the project is not loaded again.
+TEST(StartOrSayWhy, AProjectOpenedWithReloadTickedIsDownloadedAsLoaded)
+{
+    for (bool throughLoadButton : {false, true}) {
+        SCOPED_TRACE(throughLoadButton ? "the code file's Load button" : "the project button");
+        QTemporaryDir dir;
+        RunRig rig(seriesA(), "9600", "115200");
+        rig.chip->setFreshChipAfterClose(true);
+        QString nextFile;
+        Dialogs::setFileHandler([&nextFile](const Dialogs::FileCall &) { return nextFile; });
+        Controls &c = rig.f->c;
+        // The job: its image and serial number, saved as a project.
+        nextFile = writeFile(dir, "code.bin", QByteArray(1024, '\x5A'));
+        c.comLoadFile->click();
+        setSerial(rig, "03FF", "2", "0012", 1);
+        nextFile = dir.filePath("job.QMK");
+        rig.window->project().comSaveBatchFile_Click();
+        // Another image in the buffer, then the job opened with the reload ticked.
+        nextFile = writeFile(dir, "other.bin", QByteArray(512, '\xA5'));
+        c.comLoadFile->click();
+        c.cekReloadFile->setChecked(true);
+        rig.messages.clear();
+        nextFile = dir.filePath("job.QMK");
+        (throughLoadButton ? c.comLoadFile : c.comOpenBatchFile)->click();
+        ASSERT_EQ(rig.messages.size(), 1u) << "the serial-number reminder";
+        rig.messages.clear();
+
+        for (int chip = 0; chip < 2; ++chip) {
+            rig.clickDownload();
+            ASSERT_TRUE(rig.log().contains(kProgramOK)) << "chip " << chip << ": " << rig.log().toStdString();
+            testenv::pump(50); // the closing command reaches the chip and the port closes
+        }
+        const auto &chips = rig.chip->retiredChips();
+        ASSERT_EQ(chips.size(), 2u);
+        for (int chip = 0; chip < 2; ++chip) {
+            EXPECT_EQ(chips[chip].flash.mid(0, 1024).count('\x5A'), 1022) << "chip " << chip;
+            EXPECT_EQ(chips[chip].flash.mid(0x3FE, 2).toHex(), QByteArray::number(12 + chip).rightJustified(4, '0'));
+        }
+        EXPECT_TRUE(rig.messages.empty()) << rig.messages[0].text.toStdString();
+        EXPECT_EQ(c.texAuto_Increase[2]->text(), "0014");
+        EXPECT_EQ(rig.f->app.UI_Mode, 2) << "the project's lock stays";
+        Dialogs::resetHandlers();
+    }
+}
+
+// Every way a click can end before the run starts shows its reason, and sends nothing.
+TEST(StartOrSayWhy, EveryRefusedStartShowsItsMessage)
+{
+    struct Case {
+        const char *name;
+        std::function<void(RunRig &, const QTemporaryDir &)> arrange;
+        const char *message; // the start of the one message box
+    };
+    const auto reloadOf = [](const char *name, QByteArray content) {
+        return [name, content](RunRig &rig, const QTemporaryDir &dir) {
+            rig.f->c.cekReloadFile->setChecked(true);
+            const QString path = content.isNull() ? dir.filePath(QString::fromLatin1(name)) : writeFile(dir, name, content);
+            SettingsStore::SaveSetting(QString::fromLatin1(SettingsStore::kAppName), "Settings", "FilePath", path);
+        };
+    };
+    const Case cases[] = {
+        {"no code file", [](RunRig &rig, const QTemporaryDir &) { rig.f->buffers.Code_File_Loaded = vb::False; },
+         "    Please open file./请打开文件。    "},
+        {"reload: the file is gone", reloadOf("gone.hex", QByteArray()), "Can not find the file./找不到文件"},
+        {"reload: a malformed HEX file", reloadOf("bad.hex", ":10000000ZZ\r\n"), "The HEX file holds no data record, it is not loaded:"},
+        {"reload: a start offset beyond the model",
+         [&](RunRig &rig, const QTemporaryDir &dir) {
+             reloadOf("code.bin", QByteArray(64, '\x11'))(rig, dir);
+             rig.f->c.txtAP_FileStart->setText("FFFFFF");
+         },
+         "Buffer Start Address Outrun the valid scope. "},
+        {"a serial number out of range",
+         [](RunRig &rig, const QTemporaryDir &) {
+             Controls &c = rig.f->c;
+             c.texAuto_Increase[0]->setText("FFFFF");
+             c.texAuto_Increase[1]->setText("2");
+             c.texAuto_Increase[2]->setText("1");
+             c.texAuto_Increase[3]->setText("1");
+             c.cheAuto_Increase->setChecked(true); // ticked, not yet checked
+         },
+         "文件缓冲区自动增量存放地址太大"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        QTemporaryDir dir;
+        RunRig rig(seriesA(), "9600", "115200");
+        rig.loadImage(256);
+        k.arrange(rig, dir);
+        rig.messages.clear();
+        rig.clickDownload();
+        ASSERT_EQ(rig.messages.size(), 1u) << (rig.messages.empty() ? std::string() : rig.messages.back().text.toStdString());
+        EXPECT_TRUE(rig.messages[0].text.startsWith(QString::fromUtf8(k.message))) << rig.messages[0].text.toStdString();
+        EXPECT_TRUE(rig.chip->commands().empty());
+        EXPECT_EQ(rig.f->app.UI_Mode, 0);
+        EXPECT_TRUE(rig.f->c.comDownload[0]->isEnabled());
+        EXPECT_FALSE(rig.f->MSComm1->PortOpen());
+    }
 }
 
 // ---- Short runs ------------------------------------------------------------------------------
