@@ -67,9 +67,9 @@ QString ModelSetup::set_up_model_UI()
         return QString::fromUtf8(english ? eng : chinese);
     };
 
-    // The block size, the emulator flag and AP_Up_To_ISP are set by the look-up on a match; on a
-    // miss everything stays as the previous model left it, so the next download still uses that
-    // model's block size and range.
+    // On a match the record, and with it the MCU block size and the emulator file, follow the new
+    // model; on a miss everything stays as the previous model left it, so the next download still
+    // uses that model's block size and range.
     const QString found = f.sub.devices->load_device_by_name(vb::Trim(c.txtDevice->text()), d.Selected_MCU);
     if (found.isEmpty())
         return found;

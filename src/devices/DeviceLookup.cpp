@@ -44,17 +44,12 @@ RowRef findInBlocks0To6(const DeviceCache &cache, int column, const QString &key
     return {};
 }
 
-QString loadByColumn(DeviceState &state, int column, const QString &key, DeviceRecord &dev)
+QString loadByColumn(const DeviceCache &cache, int column, const QString &key, DeviceRecord &dev)
 {
-    const RowRef at = findInBlocks0To6(state.Device_Cache, column, key);
+    const RowRef at = findInBlocks0To6(cache, column, key);
     if (at.block < 0)
-        return QString(); // dev and the three form-level values keep what they held
-    fill_device_record(state.Device_Cache, at.block, at.row, dev);
-    // Whichever record was filled, the three form-level values follow the found row.
-    const DeviceCache &c = state.Device_Cache;
-    state.ICE_ROM_Name = DeviceTables::trimBlanks(c.cell(c12_ICE_ROM_File, at.row, at.block));
-    state.ICE_Supported = vb::fromBool(!DeviceTables::trimBlanks(state.ICE_ROM_Name).isEmpty());
-    state.MCU_Block_Size = dev.Family != 0 ? 512 : 128;
+        return QString(); // dev keeps what it held
+    fill_device_record(cache, at.block, at.row, dev);
     return key;
 }
 
@@ -105,24 +100,30 @@ void fill_device_record(const DeviceCache &cache, int block, int row, DeviceReco
     dev.High_ISP_Boundary = flagOf(cell(c19_High_ISP_Boundary));
 }
 
-QString load_device_by_name(DeviceState &state, const QString &model, DeviceRecord &dev)
+QString load_device_by_name(const DeviceCache &cache, const QString &model, DeviceRecord &dev)
 {
-    return loadByColumn(state, c9_Model_Name, model, dev);
+    return loadByColumn(cache, c9_Model_Name, model, dev);
 }
 
 std::optional<DeviceRecord> lookup_device_by_name(const DeviceCache &cache, const QString &model)
 {
-    const RowRef at = findInBlocks0To6(cache, c9_Model_Name, model);
-    if (at.block < 0)
-        return std::nullopt;
     DeviceRecord dev;
-    fill_device_record(cache, at.block, at.row, dev);
+    if (load_device_by_name(cache, model, dev).isEmpty())
+        return std::nullopt;
     return dev;
 }
 
-QString load_device_by_name_2(DeviceState &state, const QString &chipID, DeviceRecord &dev)
+QString load_device_by_name_2(const DeviceCache &cache, const QString &chipID, DeviceRecord &dev)
 {
-    return loadByColumn(state, c1_Chip_ID, chipID, dev);
+    return loadByColumn(cache, c1_Chip_ID, chipID, dev);
+}
+
+void set_selected_model_values(DeviceState &state)
+{
+    const DeviceRecord &m = state.Selected_MCU;
+    state.ICE_ROM_Name = DeviceTables::trimBlanks(m.ICE_ROM_File);
+    state.ICE_Supported = vb::fromBool(!state.ICE_ROM_Name.isEmpty());
+    state.MCU_Block_Size = m.Family != 0 ? 512 : 128;
 }
 
 IspRangeView show_ISP_range(const DeviceRecord &selected, const QString &txtDeviceText)

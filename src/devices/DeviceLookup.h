@@ -26,21 +26,27 @@ QString find_device_by_ID(const DeviceCache &cache, const QString &id, vb::Integ
 
 // Searches blocks 0 to 6 (block 7 never), rows 0..73, for the first row whose c9
 // equals model exactly (case-sensitive, not trimmed). On a match: dev filled from the row
-// (ISP_Range_Start kept), state.ICE_ROM_Name, state.ICE_Supported and state.MCU_Block_Size set
-// from it, result = model. Not found: dev and state untouched, result "".
+// (ISP_Range_Start kept), result = model. Not found: dev untouched, result "". Only dev changes:
+// the values that follow the selected model are set apart (set_selected_model_values).
 // Mended fault: an empty model is not found (the original matched the first empty row and filled
 // the record with zeros).
-QString load_device_by_name(DeviceState &state, const QString &model, DeviceRecord &dev);
+QString load_device_by_name(const DeviceCache &cache, const QString &model, DeviceRecord &dev);
 
-// The same look-up without side effects, for checking a model before anything changes: the
-// record of the first row whose c9 equals model exactly (ISP_Range_Start 0); nullopt when none
-// matches or the model is empty.
+// The same look-up as a value, for checking a model before anything changes: the record of the
+// first row whose c9 equals model exactly (ISP_Range_Start 0); nullopt when none matches or the
+// model is empty.
 std::optional<DeviceRecord> lookup_device_by_name(const DeviceCache &cache, const QString &model);
 
 // the same look-up keyed by chip ID: compares c1 instead of c9, blocks 0 to 6 in
 // order, first match. Its caller passes Alt_Chip_ID to reach a block-4 twin row. An empty ID is
 // not found either.
-QString load_device_by_name_2(DeviceState &state, const QString &chipID, DeviceRecord &dev);
+QString load_device_by_name_2(const DeviceCache &cache, const QString &chipID, DeviceRecord &dev);
+
+// ICE_ROM_Name (the model's ICE_ROM_File, trimmed), ICE_Supported (True when that names a file)
+// and MCU_Block_Size (128 for family 0, else 512) from Selected_MCU. These three belong to the
+// selected model alone: a record filled for the chip on the wire or for the offline board's
+// second model must not change the block size or emulator file that the next download uses.
+void set_selected_model_values(DeviceState &state);
 
 // Fills dev from one row as the look-ups do (every member but ISP_Range_Start, which is kept).
 void fill_device_record(const DeviceCache &cache, int block, int row, DeviceRecord &dev);

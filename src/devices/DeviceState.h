@@ -16,9 +16,10 @@ struct DeviceState {
     DeviceRecord Selected_MCU;
     DeviceRecord Detected_MCU;
 
-    // Written by every successful look-up by name or by chip ID, whichever record it
-    // filled; set_up_model_UI sets MCU_Block_Size = 128 and ICE_Supported = True before it looks
-    // the model up.
+    // The selected model's emulator file and MCU block, set whenever a look-up fills
+    // Selected_MCU (set_up_model_UI) and by nothing else: a look-up for the chip on the wire or
+    // for the offline board leaves them, so a refused chip of another family cannot change the
+    // block size that the model check and the programming of the next chip use.
     QString ICE_ROM_Name;                     // the found row's ICE_ROM_File, trimmed
     vb::Integer ICE_Supported = vb::False;    // True when ICE_ROM_Name is not empty
     vb::Integer MCU_Block_Size = 0;           // 128 for family 0, else 512

@@ -60,18 +60,26 @@ QString Devices::reportNotFound(const QString &result)
 
 QString Devices::load_device_by_name(const QString &model, DeviceRecord &dev)
 {
-    const QString result = DeviceLookup::load_device_by_name(f.devices, model, dev);
-    if (!result.isEmpty() && &dev == &f.devices.Selected_MCU)
-        show_ISP_range(); // the loaders read the range: it follows the model at once
+    const QString result = DeviceLookup::load_device_by_name(f.devices.Device_Cache, model, dev);
+    if (!result.isEmpty())
+        recordFilled(dev);
     return reportNotFound(result);
 }
 
 QString Devices::load_device_by_name_2(const QString &chipID, DeviceRecord &dev)
 {
-    const QString result = DeviceLookup::load_device_by_name_2(f.devices, chipID, dev);
-    if (!result.isEmpty() && &dev == &f.devices.Selected_MCU)
-        show_ISP_range();
+    const QString result = DeviceLookup::load_device_by_name_2(f.devices.Device_Cache, chipID, dev);
+    if (!result.isEmpty())
+        recordFilled(dev);
     return reportNotFound(result);
+}
+
+void Devices::recordFilled(const DeviceRecord &dev)
+{
+    if (&dev != &f.devices.Selected_MCU)
+        return; // the detected chip's or the offline board's record: the selected model stands
+    DeviceLookup::set_selected_model_values(f.devices);
+    show_ISP_range(); // the loaders read the range: it follows the model at once
 }
 
 void Devices::show_ISP_range()

@@ -31,9 +31,10 @@ public:
     // the chip ID to a model name ("" when not found, no message).
     QString find_device_by_ID(const QString &id, vb::Integer &table, vb::Integer &row) const;
 
-    // On a match: dev filled, ICE_ROM_Name, ICE_Supported and MCU_Block_Size set, the
-    // key returned; when dev is Selected_MCU, the ISP range and its boxes are recomputed at once
-    // (mended: the original waited for the next settings save). Not found (an empty key
+    // On a match: dev filled and the key returned; when dev is Selected_MCU, ICE_ROM_Name,
+    // ICE_Supported and MCU_Block_Size follow it, and the ISP range and its boxes are recomputed
+    // at once (mended: the original waited for the next settings save). Any other record
+    // (Detected_MCU, the offline board's own) leaves those alone. Not found (an empty key
     // included): dev and the three values untouched, the message box "找不到 MCU: " (or, with
     // English_Mode not 0, "Can not find the MCU: ") followed by txtDevice's text, result "".
     QString load_device_by_name(const QString &model, DeviceRecord &dev);
@@ -71,6 +72,8 @@ public:
 
 private:
     QString reportNotFound(const QString &result);
+    // After a look-up filled dev: what follows the selected model, when dev is Selected_MCU.
+    void recordFilled(const DeviceRecord &dev);
 
     Form &f;
 };

@@ -231,6 +231,7 @@ bool IspEngine::decodeStatusFrame(const QByteArray &frame)
             f.isp.Chip_Model = f.sub.devices->find_device_by_ID(id->lookUp, table, row);
         }
     }
+    // Fills Detected_MCU alone: the selected model's MCU block size stays for the model check.
     if (!f.isp.Chip_Model.isEmpty() && f.sub.devices
         && f.sub.devices->load_device_by_name(f.isp.Chip_Model, f.devices.Detected_MCU).isEmpty())
         return false;

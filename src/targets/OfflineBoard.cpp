@@ -160,8 +160,7 @@ void OfflineBoard::buildBoardImage(FileRecord &rec)
     in.mcu = f.devices.Selected_MCU;
     DeviceRecord second;
     if (!vb::Trim(in.mcu.Alt_Chip_ID).isEmpty()) {
-        DeviceState scratch = f.devices;
-        if (!DeviceLookup::load_device_by_name_2(scratch, vb::Trim(in.mcu.Alt_Chip_ID), second).isEmpty())
+        if (!DeviceLookup::load_device_by_name_2(f.devices.Device_Cache, vb::Trim(in.mcu.Alt_Chip_ID), second).isEmpty())
             in.second = &second;
     }
     f.sub.options->compose_option_bytes(); // the panel as the operator set it

@@ -70,12 +70,10 @@ TEST(FindDeviceById, Cases)
 // load_device_by_name: the record it fills (a twin's name stops at its main row).
 TEST(LoadDeviceByName, RecordsFromTheParts)
 {
-    DeviceState s = builtState();
-
     {   // the name of twin row 51 fills the record from main row 6.
         DeviceRecord d;
         d.ISP_Range_Start = 777;
-        ASSERT_EQ(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK49C8149"), d), QStringLiteral("QMK49C8149"));
+        ASSERT_EQ(DeviceLookup::load_device_by_name(cache(), QStringLiteral("QMK49C8149"), d), QStringLiteral("QMK49C8149"));
         EXPECT_EQ(d.Family, 4);
         EXPECT_EQ(d.Chip_ID, QStringLiteral("E00C"));
         EXPECT_EQ(d.Alt_Chip_ID, QStringLiteral("F30C"));
@@ -89,13 +87,10 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
         EXPECT_EQ(d.ISP_Range_Start, 777); // kept
         EXPECT_EQ(d.In_Device_Tree, vb::True);
         EXPECT_EQ(d.Protocol_GH, vb::False);
-        EXPECT_EQ(s.MCU_Block_Size, 512);
-        EXPECT_EQ(s.ICE_Supported, vb::False);
-        EXPECT_EQ(s.ICE_ROM_Name, QString());
     }
     {   // The series entry: no data area.
         DeviceRecord d;
-        ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("49C/LE81xx Series"), d).isEmpty());
+        ASSERT_FALSE(DeviceLookup::load_device_by_name(cache(), QStringLiteral("49C/LE81xx Series"), d).isEmpty());
         EXPECT_EQ(d.Family, 4);
         EXPECT_EQ(d.Chip_ID, QStringLiteral("E01E"));
         EXPECT_EQ(d.AP_End, 28671);
@@ -105,7 +100,7 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
     }
     {   // Block 5 row 7.
         DeviceRecord d;
-        ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK49C8367"), d).isEmpty());
+        ASSERT_FALSE(DeviceLookup::load_device_by_name(cache(), QStringLiteral("QMK49C8367"), d).isEmpty());
         EXPECT_EQ(d.Family, 5);
         EXPECT_EQ(d.AP_End, 30719);
         EXPECT_EQ(d.Data_Start, 30720);
@@ -118,7 +113,7 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
     }
     {   // Block 6 row 4.
         DeviceRecord d;
-        ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK49C8978"), d).isEmpty());
+        ASSERT_FALSE(DeviceLookup::load_device_by_name(cache(), QStringLiteral("QMK49C8978"), d).isEmpty());
         EXPECT_EQ(d.Family, 6);
         EXPECT_EQ(d.Chip_ID, QStringLiteral("E105"));
         EXPECT_EQ(d.AP_End, 5119);
@@ -129,19 +124,16 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
         EXPECT_EQ(d.Fixed_Options, vb::True);
         EXPECT_EQ(d.High_ISP_Boundary, vb::True);
     }
-    {   // Block 0: the emulator file and the 128-byte MCU block; the name held without its blanks.
+    {   // Block 0: the emulator file; the name held without its blanks.
         DeviceRecord d;
-        ASSERT_EQ(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK25C82RD"), d), QStringLiteral("QMK25C82RD"));
+        ASSERT_EQ(DeviceLookup::load_device_by_name(cache(), QStringLiteral("QMK25C82RD"), d), QStringLiteral("QMK25C82RD"));
         EXPECT_EQ(d.Family, 0);
         EXPECT_EQ(d.Chip_ID, QStringLiteral("FF"));
         EXPECT_EQ(d.ICE_ROM_File, QStringLiteral("QMK82_9776.ROM"));
-        EXPECT_EQ(s.ICE_ROM_Name, QStringLiteral("QMK82_9776.ROM"));
-        EXPECT_EQ(s.ICE_Supported, vb::True);
-        EXPECT_EQ(s.MCU_Block_Size, 128);
     }
     {   // Block 2, LE twin: five-digit texts read as numbers, c4 carried into AP_End_Alt.
         DeviceRecord d;
-        ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK25LE86RC"), d).isEmpty());
+        ASSERT_FALSE(DeviceLookup::load_device_by_name(cache(), QStringLiteral("QMK25LE86RC"), d).isEmpty());
         EXPECT_EQ(d.Family, 2);
         EXPECT_EQ(d.Chip_ID, QStringLiteral("F004"));
         EXPECT_EQ(d.AP_End, 14335);
@@ -153,15 +145,11 @@ TEST(LoadDeviceByName, RecordsFromTheParts)
     }
 }
 
-TEST(LoadDeviceByName, NotFoundLeavesEverything)
+TEST(LoadDeviceByName, NotFoundLeavesTheRecord)
 {
-    DeviceState s = builtState();
     DeviceRecord d;
-    ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QStringLiteral("QMK25C84RC"), d).isEmpty());
+    ASSERT_FALSE(DeviceLookup::load_device_by_name(cache(), QStringLiteral("QMK25C84RC"), d).isEmpty());
     const DeviceRecord before = d;
-    s.ICE_ROM_Name = QStringLiteral("keep");
-    s.ICE_Supported = vb::True;
-    s.MCU_Block_Size = 99;
     const char *missing[] = {
         "QMK25C82RD ",  // trailing blank
         " QMK25C82RD",  // leading blank
@@ -173,16 +161,14 @@ TEST(LoadDeviceByName, NotFoundLeavesEverything)
         "FF",           // an ID is not a name
     };
     for (const char *m : missing) {
-        EXPECT_EQ(DeviceLookup::load_device_by_name(s, QString::fromLatin1(m), d), QString()) << m;
+        EXPECT_EQ(DeviceLookup::load_device_by_name(cache(), QString::fromLatin1(m), d), QString()) << m;
         EXPECT_TRUE(d == before) << m;
-        EXPECT_EQ(s.ICE_ROM_Name, QStringLiteral("keep")) << m;
-        EXPECT_EQ(s.ICE_Supported, vb::True) << m;
-        EXPECT_EQ(s.MCU_Block_Size, 99) << m;
     }
 }
 
 // Every name of blocks 0 to 6 is found in its first row (twins stop at the main row), with Family
-// = the block; no name of block 7 is found.
+// = the block; no name of block 7 is found. As the selected model, each row gives the MCU block
+// of its family and the emulator file of its row.
 TEST(LoadDeviceByName, EveryNameOfBlocks0To6)
 {
     DeviceState s = builtState();
@@ -191,7 +177,7 @@ TEST(LoadDeviceByName, EveryNameOfBlocks0To6)
         for (int r = 0; r < DeviceTables::rowCount(b); ++r) {
             const QString name = cache().cell(c9_Model_Name, r, b);
             DeviceRecord d;
-            const QString result = DeviceLookup::load_device_by_name(s, name, d);
+            const QString result = DeviceLookup::load_device_by_name(cache(), name, d);
             if (b == 7) {
                 EXPECT_EQ(result, QString()) << name.toStdString();
                 continue;
@@ -202,7 +188,11 @@ TEST(LoadDeviceByName, EveryNameOfBlocks0To6)
             const bool twin = b == 4 && r >= 45;
             EXPECT_EQ(d.Chip_ID, cache().cell(c1_Chip_ID, twin ? (r - 45) / 7 * 11 + (r - 45) % 7 : r, b))
                 << name.toStdString();
+            s.Selected_MCU = d;
+            DeviceLookup::set_selected_model_values(s);
             EXPECT_EQ(s.MCU_Block_Size, b == 0 ? 128 : 512);
+            EXPECT_EQ(s.ICE_ROM_Name, cache().cell(c12_ICE_ROM_File, r, b)) << name.toStdString();
+            EXPECT_EQ(s.ICE_Supported, vb::fromBool(b == 0)) << name.toStdString();
         }
     }
     EXPECT_EQ(found, 222 - 32);
@@ -231,10 +221,9 @@ TEST(LoadDeviceByName2, KeyedByChipId)
         {"", "", "", vb::False},                    // empty: not found
     };
     for (const Case &c : cases) {
-        DeviceState s = builtState();
         DeviceRecord d;
         d.Model_Name = QStringLiteral("untouched");
-        const QString result = DeviceLookup::load_device_by_name_2(s, QString::fromLatin1(c.id), d);
+        const QString result = DeviceLookup::load_device_by_name_2(cache(), QString::fromLatin1(c.id), d);
         if (*c.name == 0) {
             EXPECT_EQ(result, QString()) << c.id;
             EXPECT_EQ(d.Model_Name, QStringLiteral("untouched")) << c.id;
@@ -277,10 +266,9 @@ TEST(ShowIspRange, PerFamily)
         {"QMK49C8371", "QMK49C8371", 28672, "0000", "0FFF"},
         {"QMK49C8978", "QMK49C8978", 5120, "0000", "13FF"},      // family 6
     };
-    DeviceState s = builtState();
     for (const Case &c : cases) {
         DeviceRecord d;
-        ASSERT_FALSE(DeviceLookup::load_device_by_name(s, QString::fromLatin1(c.model), d).isEmpty()) << c.model;
+        ASSERT_FALSE(DeviceLookup::load_device_by_name(cache(), QString::fromLatin1(c.model), d).isEmpty()) << c.model;
         const vb::Long apEnd = d.AP_End;
         const DeviceLookup::IspRangeView v = DeviceLookup::show_ISP_range(d, QString::fromLatin1(c.txtDevice));
         EXPECT_EQ(v.ISP_Range_Start, c.start) << c.model;

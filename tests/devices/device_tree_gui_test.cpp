@@ -236,12 +236,19 @@ TEST_F(DeviceTreeGui, SelectedModelChangeShowsTheIspRangeAtOnce)
     EXPECT_EQ(f().devices.Selected_MCU.ISP_Range_Start, 5120);
     EXPECT_EQ(f().c.txtISP_reange[1]->text(), QStringLiteral("07FF"));
 
-    // Filling another record leaves the range alone.
+    EXPECT_EQ(f().devices.MCU_Block_Size, 512);
+
+    // Filling another record (the detected chip's, the offline board's) leaves the range, the MCU
+    // block and the emulator file of the selected model alone.
     DeviceRecord other;
     EXPECT_FALSE(w->devices().load_device_by_name(QStringLiteral("QMK25C843RD"), other).isEmpty());
-    EXPECT_EQ(f().devices.Detected_MCU.Model_Name, QString());
+    EXPECT_FALSE(w->devices().load_device_by_name(QStringLiteral("QMK25C82RD"), f().devices.Detected_MCU).isEmpty());
+    EXPECT_FALSE(w->devices().load_device_by_name_2(QStringLiteral("FF"), other).isEmpty());
     EXPECT_EQ(f().c.txtISP_reange[1]->text(), QStringLiteral("07FF"));
     EXPECT_EQ(f().devices.Selected_MCU.ISP_Range_Start, 5120);
+    EXPECT_EQ(f().devices.MCU_Block_Size, 512);
+    EXPECT_EQ(f().devices.ICE_ROM_Name, QString());
+    EXPECT_EQ(f().devices.ICE_Supported, vb::False);
     EXPECT_TRUE(messages.empty());
 }
 
