@@ -99,7 +99,9 @@ void Debug::imgNotOpen_Click(vb::Integer Index)
         failed = port.setPortOpen(true);
     if (failed != SerialControl::OpenError::None) {
         const QString reason = openErrorText(port, failed, number);
-        qCWarning(lcDebug).noquote() << "terminal port not opened:" << reason;
+        // A failed open has printed its own line; a refused line format has not.
+        if (failed == SerialControl::OpenError::BadSettings)
+            qCWarning(lcDebug).noquote() << "terminal port not opened:" << reason;
         showMessage(reason, QString());
         stopAutomaticSends();
         return;

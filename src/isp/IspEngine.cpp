@@ -24,8 +24,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-Q_LOGGING_CATEGORY(lcIsp, "qmk.isp")
-
 namespace {
 
 // A panel that is not there: the composer keeps the values the option tables hold.
@@ -90,8 +88,8 @@ bool IspEngine::openPort()
 {
     if (stopRequested())
         return false;
-    if (!port.PortOpen() && port.setPortOpen(true) != SerialControl::OpenError::None)
-        qCWarning(lcIsp).noquote() << "cannot open the ISP port:" << port.lastErrorText();
+    if (!port.PortOpen())
+        port.setPortOpen(true);
     return port.PortOpen();
 }
 

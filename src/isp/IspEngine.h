@@ -11,12 +11,9 @@
 #include "isp/OptionWrite.h"
 
 #include <QByteArray>
-#include <QLoggingCategory>
 #include <QObject>
 #include <functional>
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcIsp)
 
 class OptionPanelReader;
 class SerialControl;

@@ -45,13 +45,6 @@ vb::Integer Link::errorNumber(SerialControl::OpenError e)
     return 0;
 }
 
-void Link::reportOpenFailure()
-{
-    // The window's messages stay as the callers write them; the system's reason is for whoever
-    // runs the program from a terminal.
-    qCWarning(lcLink).noquote() << "cannot open COM" + QString::number(port.CommPort()) + ":" << port.lastErrorText();
-}
-
 SerialControl::OpenError Link::setMSCommSettings(const QString &BAUD)
 {
     return port.setSettings(LinkTiming::settingsText(BAUD, f.link.Port_Parity_On, f.link.Port_Parity_Even));
@@ -73,10 +66,8 @@ vb::Integer Link::open_ISP_port()
     const int index = f.c.combCommPort ? f.c.combCommPort->currentIndex() : -1;
     if (auto e = port.setCommPort(index + 1); e != SerialControl::OpenError::None)
         last = errorNumber(e);
-    if (auto e = port.setPortOpen(true); e != SerialControl::OpenError::None) {
+    if (auto e = port.setPortOpen(true); e != SerialControl::OpenError::None)
         last = errorNumber(e);
-        reportOpenFailure();
-    }
     if (last != 0)
         return last;
     return port.PortOpen() ? 0 : -1;
@@ -106,11 +97,8 @@ SerialControl::OpenError Link::reopen_ISP_port()
         showPortLamp(port.PortOpen());
         return result;
     }
-    for (int attempt = 0; attempt < 3 && !port.PortOpen(); ++attempt) {
+    for (int attempt = 0; attempt < 3 && !port.PortOpen(); ++attempt)
         result = port.setPortOpen(true);
-        if (result != SerialControl::OpenError::None)
-            reportOpenFailure();
-    }
     // The lamp shows what the port reads after the attempts.
     showPortLamp(port.PortOpen());
     return result;
@@ -133,8 +121,10 @@ void Link::flush_port()
     if (port.PortOpen()) {
         port.Input();
     } else {
-        if (port.setPortOpen(true) != SerialControl::OpenError::None)
-            reportOpenFailure();
+        // Opened only to be emptied, on whatever number the control holds (at the start of a
+        // handshake, the one of the run before): a failure is a skipped step, and the open the
+        // caller relies on names its own port when it fails.
+        port.setPortOpen(true, SerialControl::OpenReport::Quiet);
         port.Input();
         const QString baudMax = f.c.cobBaudMax ? f.c.cobBaudMax->currentText() : QString();
         if (!LinkTiming::flushKeepsPortOpen(baudMax, f.link.Start_Baud))

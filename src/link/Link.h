@@ -105,7 +105,6 @@ public:
 
 private:
     static vb::Integer errorNumber(SerialControl::OpenError e);
-    void reportOpenFailure();
     void showPortLamp(bool open);
     // The receive event's pause at low baud, and its read of every waiting byte into the route.
     void pauseBeforeReading(int ms);

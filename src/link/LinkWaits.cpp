@@ -82,8 +82,7 @@ void Link::probe_at_115200()
     port.setPortOpen(false);
     f.link.Port_Parity_On = vb::False;
     setMSCommSettings(QStringLiteral("115200"));
-    if (port.setPortOpen(true) != SerialControl::OpenError::None)
-        reportOpenFailure();
+    port.setPortOpen(true);
     port.clearInBuffer();
     port.clearOutBuffer();
     for (int attempt = 0; attempt < 4; ++attempt) {

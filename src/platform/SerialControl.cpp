@@ -5,7 +5,10 @@
 #include "platform/QtSerialBackend.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
+
+Q_LOGGING_CATEGORY(lcSerial, "qmk.serial")
 
 SerialControl::SerialControl(QObject *parent) : QObject(parent)
 {
@@ -91,7 +94,7 @@ std::unique_ptr<SerialBackend> SerialControl::makeBackend(const QString &device)
     return std::make_unique<QtSerialBackend>();
 }
 
-SerialControl::OpenError SerialControl::setPortOpen(bool open)
+SerialControl::OpenError SerialControl::setPortOpen(bool open, OpenReport report)
 {
     if (!open) {
         if (m_backend)
@@ -100,9 +103,17 @@ SerialControl::OpenError SerialControl::setPortOpen(bool open)
     }
     if (PortOpen())
         return OpenError::AlreadyOpen;
+    return openDevice(report);
+}
+
+SerialControl::OpenError SerialControl::openDevice(OpenReport report)
+{
     m_device = PortMap::deviceFor(m_commPort);
     if (m_device.isEmpty()) {
-        m_lastError = QStringLiteral("COM%1: no serial device is mapped to this number").arg(m_commPort);
+        const QString reason = QStringLiteral("no serial device is mapped to this number");
+        m_lastError = QStringLiteral("COM%1: %2").arg(m_commPort).arg(reason);
+        if (report == OpenReport::Print)
+            printOpenFailure(reason);
         return OpenError::NoSuchDevice;
     }
     if (!m_backend || (dynamic_cast<InProcessBackend *>(m_backend.get()) != nullptr) != m_device.startsWith(QStringLiteral("inproc:"))) {
@@ -116,10 +127,20 @@ SerialControl::OpenError SerialControl::setPortOpen(bool open)
     QString reason;
     if (!m_backend->open(m_device, m_line, &reason)) {
         m_lastError = QStringLiteral("%1: %2").arg(m_device, reason);
+        if (report == OpenReport::Print)
+            printOpenFailure(reason);
         return OpenError::OpenFailed;
     }
     m_lastError.clear();
     return OpenError::None;
+}
+
+void SerialControl::printOpenFailure(const QString &reason) const
+{
+    // The window's messages stay as each caller writes them; the port number tried, its device
+    // and the system's reason are for whoever runs the program from a terminal.
+    const QString device = m_device.isEmpty() ? QString() : m_device + QStringLiteral(": ");
+    qCWarning(lcSerial).noquote() << QStringLiteral("cannot open COM%1: %2%3").arg(m_commPort).arg(device, reason);
 }
 
 qint64 SerialControl::InBufferCount() const

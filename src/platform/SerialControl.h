@@ -30,9 +30,14 @@ public:
     // refuses the new format is closed rather than left at the old one.
     OpenError setSettings(const QString &settings);
 
+    // Whether a failed open is printed on standard error.
+    enum class OpenReport { Print, Quiet };
+
     bool PortOpen() const;
-    // Opens or closes the port; the system's reason of a failed open is in lastErrorText().
-    OpenError setPortOpen(bool open);
+    // Opens or closes the port; the system's reason of a failed open is in lastErrorText(). A
+    // failed open prints one line on standard error when it fails, "cannot open COMn: <device>:
+    // <reason>", unless `report` is Quiet (an open that is only a side step of its caller).
+    OpenError setPortOpen(bool open, OpenReport report = OpenReport::Print);
     QString lastErrorText() const { return m_lastError; }
     QString deviceName() const { return m_device; }
 
@@ -56,6 +61,8 @@ signals:
 
 private:
     std::unique_ptr<SerialBackend> makeBackend(const QString &device);
+    OpenError openDevice(OpenReport report);
+    void printOpenFailure(const QString &reason) const;
 
     int m_commPort = 1;
     QString m_settings = QStringLiteral("9600,n,8,1");

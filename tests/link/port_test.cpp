@@ -3,23 +3,11 @@
 #include "LinkRig.h"
 #include "peers/PeerTransport.h"
 #include "platform/InProcessSerial.h"
+#include "support/StderrCapture.h"
 
-#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Collects what the program writes to its standard error through Qt's logging.
-struct StderrCapture {
-    static inline QStringList lines;
-    QtMessageHandler previous;
-    StderrCapture()
-    {
-        lines.clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) { lines << msg; });
-    }
-    ~StderrCapture() { qInstallMessageHandler(previous); }
-};
 
 struct PortRig : LinkRig {
     InProcessTransport com1{QStringLiteral("com1")};
