@@ -169,8 +169,9 @@ TEST(ChipInfoReport, ClockAdviceThreshold)
         x.Start_Baud = r.startBaud;
         const QStringList lines = clock_lines(x, u'.');
         EXPECT_EQ(lines.size(), r.advice ? 2 : 1) << r.version << " " << r.startBaud << " " << r.clock;
-        if (r.advice)
+        if (r.advice) {
             EXPECT_EQ(lines.last(), QStringLiteral("时钟频率较高，建议最低波特率选择 1200"));
+        }
     }
 }
 

@@ -95,11 +95,13 @@ TEST_P(DownloadRow, ProgramsTheChipAndGivesTheControlsBack)
         EXPECT_TRUE(rig.chip->optionWrites().empty());
     } else {
         ASSERT_EQ(rig.chip->optionWrites().size(), 1u) << log.toStdString();
-        if (cfg.family == 2)
+        if (cfg.family == 2) {
             EXPECT_EQ(C[1], B[1]);
-        if (cfg.family >= 3)
+        }
+        if (cfg.family >= 3) {
             for (int i : {2, 8, 10})
                 EXPECT_EQ(C[i], B[i]) << "byte " << i;
+        }
     }
 
     // Counter raised and stored, port closed, UI idle.
@@ -494,8 +496,9 @@ TEST(ShortRuns, CounterReset)
         });
         rig.f->c.comClear_OK_Count->click();
         EXPECT_EQ(rig.messages.size(), c.asks ? 1u : 0u) << c.shown;
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(rig.messages[0].text, "您要把下载成功计数清0吗(Y/N)? ");
+        }
         EXPECT_EQ(box->text(), c.after);
         EXPECT_EQ(stored(), c.stored);
     }

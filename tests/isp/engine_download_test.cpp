@@ -125,8 +125,9 @@ TEST_P(Download, EveryPhaseReachesTheChip)
         }
         const auto clock = rig.chip->optionWrites().at(0).applied.clock;
         ASSERT_TRUE(clock);
-        if (cfg.family != 7 || !(B[3] & 2))
+        if (cfg.family != 7 || !(B[3] & 2)) {
             EXPECT_EQ(*clock, quint32(vb::roundHalfEven(f.link.MCU_Clock)));
+        }
         break;
     }
     }

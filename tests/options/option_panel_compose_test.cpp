@@ -154,9 +154,10 @@ TEST_F(PanelWindow, ChipBytesRoundTripThroughThePanel)
                           chip[static_cast<std::size_t>(code.Byte_No)] & mask)
                     << "byte " << code.Byte_No << " bit " << code.Bit_No;
             }
-            if (k.prescalerByte >= 0)
+            if (k.prescalerByte >= 0) {
                 EXPECT_EQ(s.Option_Bytes.bytes[static_cast<std::size_t>(k.prescalerByte)].Byte_Value & 7,
                           chip[static_cast<std::size_t>(k.prescalerByte)] & 7);
+            }
         }
     }
 }

@@ -42,12 +42,13 @@ TEST(OptionPanelGeometry, RowBoxRunsPerFamilySizeAndLanguage)
         for (const RowBoxPlace &p : row_box_places(k.model, W)) {
             boxes.push_back(p.box);
             tops.push_back(p.Top);
-            if (k.model.Fixed_Options)
+            if (k.model.Fixed_Options) {
                 EXPECT_EQ(p, (RowBoxPlace{p.box, 800, p.Top, 4000}));
-            else if (p.box >= 8)
+            } else if (p.box >= 8) {
                 EXPECT_EQ(p, (RowBoxPlace{p.box, 200, p.Top, W - 300}));
-            else if (k.model.Family >= 2)
+            } else if (k.model.Family >= 2) {
                 EXPECT_EQ(p, (RowBoxPlace{p.box, 100, p.Top, 5400}));
+            }
         }
         EXPECT_EQ(boxes, k.boxes);
         EXPECT_EQ(tops, k.tops);
@@ -76,8 +77,9 @@ TEST(OptionPanelGeometry, Frame16AndThePrescalerClearOfTheRowBoxes)
                 const double top = prescaler_top(m);
                 EXPECT_LE(top + 330, 2970);
                 for (const RowBoxPlace &p : row_box_places(m, W))
-                    if (p.box >= 8)
+                    if (p.box >= 8) {
                         EXPECT_TRUE(top + 330 <= p.Top || top >= p.Top + 280) << family << " box " << p.box;
+                    }
             }
 }
 

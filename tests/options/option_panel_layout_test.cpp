@@ -109,8 +109,9 @@ TEST_F(PanelWindow, LayoutPerFamily)
     EXPECT_FALSE(c().LabOption[0]->isEnabled());
     for (int n = 0; n < 3; ++n)
         for (QRadioButton *b : c().OptionRow(n))
-            if (b)
+            if (b) {
                 EXPECT_TRUE(b->isHidden());
+            }
 
     // Family 7's gaps: row box 2 570 below row box 1, Label7 285 below it, row box 11 900
     // below row box 10; its prescaler sits in that gap.
@@ -152,8 +153,9 @@ TEST_F(PanelWindow, LayingOutAgainGivesTheSamePanelAndRestoresTheDefaults)
         c().comWDT_Prescalar->setCurrentIndex(0);
         layOut(family, 16384);
         EXPECT_EQ(panelState(c()), first);
-        if (family >= 3) // the families with a prescaler row put its default back
+        if (family >= 3) { // the families with a prescaler row put its default back
             EXPECT_EQ(c().comWDT_Prescalar->currentText(), prescaler);
+        }
     }
     // A family code outside 0..7 leaves everything hidden and cleared.
     layOut(9, 0);
@@ -188,9 +190,10 @@ TEST_F(PanelWindow, EveryControlTheTablesNameExists)
             QWidget *control = w->controlIndex().find(row.Control_Name, row.Control_Index);
             ASSERT_NE(control, nullptr) << s << " " << r << " " << row.Control_Name.toStdString() << "("
                                         << row.Control_Index.toStdString() << ")";
-            if (!row.Property.isEmpty() && s != 8)
+            if (!row.Property.isEmpty() && s != 8) {
                 EXPECT_TRUE(ControlIndex::has(control, *ControlIndex::propertyNamed(row.Property)))
                     << s << " " << r << " " << row.Property.toStdString();
+            }
         }
     }
     EXPECT_GT(rows, 200);

@@ -56,10 +56,12 @@ TEST_F(PanelWindow, EnablingByUiMode)
             w->shell().set_UI_mode(mode);
             const bool idle = mode == 0;
             EXPECT_EQ(c().LabOption[0]->isEnabled(), k.labelsEnabled);
-            if (*k.usedKey)
+            if (*k.usedKey) {
                 EXPECT_EQ(buttonOf(QString::fromLatin1(k.usedKey))->isEnabled(), idle);
-            if (*k.wdtLocked)
+            }
+            if (*k.wdtLocked) {
                 EXPECT_FALSE(buttonOf(QString::fromLatin1(k.wdtLocked))->isEnabled());
+            }
             // The project items and the data-file controls follow the mode.
             EXPECT_EQ(c().txtDevice->isEnabled(), idle);
             EXPECT_TRUE(c().Frame7->isEnabled());

@@ -251,8 +251,9 @@ TEST(ProjectReader, ReadsEachGoldenFileToItsPlan)
         EXPECT_EQ(plan.oldFormat, c.oldFormat);
         EXPECT_EQ(plan.model, QString::fromLatin1(c.model));
         EXPECT_EQ(plan.device.Family, c.family);
-        if (!c.assignments.isEmpty())
+        if (!c.assignments.isEmpty()) {
             EXPECT_EQ(describe(plan), c.assignments);
+        }
         EXPECT_EQ(plan.code, QByteArray::fromHex(c.code));
         EXPECT_EQ(plan.codeSum, Project::byteSum(plan.code));
         EXPECT_EQ(plan.dataInUse, c.data != nullptr);

@@ -142,13 +142,13 @@ TEST(ProjectReject, OneMessageEitherTheLoadsOwnOrOursNamingFileLineAndReason)
         vb::Integer english;
         QString text;
     } cases[] = {
-        {{ProjectReject::Version}, 1, u"Sorry, this procedure nonsupport 1.1 editions engineering document"_qs},
-        {{ProjectReject::NoModel}, 0, u"找不到 MCU 型号: "_qs},
+        {{ProjectReject::Version, 0, 0, {}}, 1, u"Sorry, this procedure nonsupport 1.1 editions engineering document"_qs},
+        {{ProjectReject::NoModel, 0, 0, {}}, 0, u"找不到 MCU 型号: "_qs},
         {{ProjectReject::UnknownModel, 2, 0, u"QMK99X"_qs}, 1, u"Can not find the MCU: QMK99X"_qs},
         {{ProjectReject::UnknownModel, 2, 0, u"QMK99X"_qs}, 0, u"找不到 MCU: QMK99X"_qs},
-        {{ProjectReject::CodeSum}, 0, u"应用程序代码校验和错。"_qs},
-        {{ProjectReject::DataSum}, 1, u"The check sum of data file is error."_qs},
-        {{ProjectReject::BadHexDigit, 27, 5}, 1,
+        {{ProjectReject::CodeSum, 0, 0, {}}, 0, u"应用程序代码校验和错。"_qs},
+        {{ProjectReject::DataSum, 0, 0, {}}, 1, u"The check sum of data file is error."_qs},
+        {{ProjectReject::BadHexDigit, 27, 5, {}}, 1,
          u"Can not open the project file:\r\n/home/op/QMK_Project/a.QMK\r\nLine 27, column 5: this is not a hex digit."_qs},
         {{ProjectReject::Unreadable, 0, 0, u"Permission denied"_qs}, 0,
          u"Can not open the project file: / 无法打开工程文件:\r\n/home/op/QMK_Project/a.QMK\r\n"
@@ -160,7 +160,7 @@ TEST(ProjectReject, OneMessageEitherTheLoadsOwnOrOursNamingFileLineAndReason)
     }
     // Every reason of ours has words in both languages.
     for (int r = int(ProjectReject::Unreadable); r <= int(ProjectReject::MissingControl); ++r) {
-        const QString text = projectRejectionText({ProjectReject(r), 3}, path, 0);
+        const QString text = projectRejectionText({ProjectReject(r), 3, 0, {}}, path, 0);
         EXPECT_TRUE(text.contains(u"Line 3: ") && text.contains(u"第 3 行: ")) << r;
         EXPECT_FALSE(text.contains(u": .") || text.endsWith(u"\r\n第 3 行: 。")) << r;
     }

@@ -90,8 +90,9 @@ TEST(DemoWindow, FaultsEndWithTheirLine)
         if (c.stopAfterMs)
             QTimer::singleShot(c.stopAfterMs, rig.f->c.com_Demo_Stop, &QPushButton::click);
         rig.f->c.com_Demo_DownLoad->click();
-        if (c.lastLine)
+        if (c.lastLine) {
             EXPECT_TRUE(rig.log().endsWith(QString::fromUtf8(c.lastLine))) << qPrintable(rig.log());
+        }
         EXPECT_FALSE(rig.log().contains(QStringLiteral("Program OK")));
         EXPECT_EQ(demo.count(0xB1), 0);
         rig.expectEndState();
