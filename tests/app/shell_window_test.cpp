@@ -235,19 +235,24 @@ TEST_F(ShellWindow, PortRowAndCheckSumsShowWholeAtTheDefaultSize)
     }
     EXPECT_LE(text.width(), caption->width());
 
-    // A sum set as a load sets it shows from its start, and the sum itself fits the box.
+    // A seven-digit sum set as a load sets it shows from its first digit, also when a reload sets
+    // the same sum again, and the sum itself fits the box.
     for (QLineEdit *box : {c().txtFileCheckSum, c().txtDataFileCheckSum}) {
-        const QString sum = FileRecords::checkSumText(0x0ABCDEF);
-        box->setText(sum);
-        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+        const QString sum = FileRecords::checkSumText(0x0273743);
+        for (int load = 0; load < 2; ++load) {
+            box->setText(sum);
+            EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << " load " << load;
+        }
         const int inset = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
         EXPECT_LE(box->fontMetrics().horizontalAdvance(sum.trimmed()) + 2 * inset, box->width())
             << box->objectName().toStdString();
     }
-    // The operator's own typing in the box keeps its caret.
+    // The operator's own caret moves and typing in the box keep their caret.
     w->activateWindow();
     c().txtFileCheckSum->setFocus();
     ASSERT_TRUE(testenv::waitUntil([&] { return c().txtFileCheckSum->hasFocus(); }, 1000));
+    QTest::keyClick(c().txtFileCheckSum, Qt::Key_End);
+    EXPECT_EQ(c().txtFileCheckSum->cursorPosition(), c().txtFileCheckSum->text().size());
     c().txtFileCheckSum->clear();
     QTest::keyClicks(c().txtFileCheckSum, "12AB");
     EXPECT_EQ(c().txtFileCheckSum->text(), "12AB");
