@@ -5,6 +5,7 @@
 #include "base/DesignGeometry.h"
 #include "buffers/HexViewBox.h"
 #include "platform/LineBox.h"
+#include "platform/TabStripBar.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -90,7 +91,7 @@ void createListPage(Controls &c, QGroupBox *p, int index, int helpIndex)
 
 void createBufferPages(Controls &c, QWidget *window)
 {
-    c.TabStrip2 = make<QTabBar>(window, "TabStrip2", 5890, 100, 5910, 4405);
+    c.TabStrip2 = make<TabStripBar>(window, "TabStrip2", 5890, 100, 5910, 4405);
     c.Frame7 = page(window, "Frame7");
     createBufferView(c, c.Frame7, 0);
     c.frmDataFlash = page(window, "frmDataFlash");

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,11 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.comStop_Download = make<QPushButton>(c.Frame6, "comStop_Download", 1700, 260, 1550, 450);
     c.comDownload[1] = make<QPushButton>(c.Frame6, indexed("comDownload", 1), 3330, 260, 2055, 450);
     c.labKbyte = make<ThrottledLabel>(c.Frame6, "labKbyte", 120, 760, 700, 210);
+    // The largest code area of any model, "64.000K", fits the label's design width in a font a
+    // step smaller than the window's.
+    QFont kbyteFont = c.labKbyte->font();
+    kbyteFont.setPointSizeF(8);
+    c.labKbyte->setFont(kbyteFont);
     c.ProgressBar1 = make<ThrottledProgressBar>(c.Frame6, "ProgressBar1", 840, 750, 4545, 210);
     c.ProgressBar1->setTextVisible(false);
     c.ProgressBar1->hide();

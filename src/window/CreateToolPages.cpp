@@ -2,6 +2,7 @@
 
 #include "window/ControlFactory.h"
 #include "platform/LineBox.h"
+#include "platform/TabStripBar.h"
 #include "platform/TextBox.h"
 
 #include <QCheckBox>
@@ -197,7 +198,7 @@ void createSmallPages(Controls &c)
 
 void createToolPages(Controls &c, QWidget *window)
 {
-    c.TabStrip1 = make<QTabBar>(window, "TabStrip1", 5890, 4605, 5910, 3840);
+    c.TabStrip1 = make<TabStripBar>(window, "TabStrip1", 5890, 4605, 5910, 3840);
     c.Picture1 = make<QFrame>(window, "Picture1", 5915, 4925, 5860, 3490);
     c.Picture1->setFrameShape(QFrame::NoFrame);
     c.Picture1->setAutoFillBackground(true);

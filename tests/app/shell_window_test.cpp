@@ -12,6 +12,7 @@
 #include "buffers/FileRecord.h"
 #include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
+#include "isp/ProgramPlan.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
@@ -256,6 +257,46 @@ TEST_F(ShellWindow, PortRowAndCheckSumsShowWholeAtTheDefaultSize)
     c().txtFileCheckSum->clear();
     QTest::keyClicks(c().txtFileCheckSum, "12AB");
     EXPECT_EQ(c().txtFileCheckSum->text(), "12AB");
+}
+
+TEST_F(ShellWindow, CaptionsShowWholeUpToTheirLargestValue)
+{
+    // The kilobyte caption, for the largest code area of any model.
+    const DeviceCache &cache = w->form().devices.Device_Cache;
+    vb::Long largest = 0;
+    for (int block = 0; block < DeviceCache::kBlocks; ++block)
+        for (int row = 0; row < DeviceCache::kRows; ++row)
+            largest = std::max<vb::Long>(largest, cache.cell(c3_AP_End, row, block).toLong());
+    ASSERT_GT(largest, 0);
+    ThrottledLabel *kbyte = c().labKbyte;
+    for (vb::Long end : {vb::Long(17919), largest}) {
+        const QString text = ProgramPlan::kbyte_caption(0, end);
+        kbyte->setText(text);
+        const QRect shown = kbyte->contentsRect();
+        const QRect needed = kbyte->fontMetrics().boundingRect(shown, int(kbyte->alignment()), text);
+        EXPECT_TRUE(shown.contains(needed)) << text.toStdString() << ": " << needed.width() << "x" << needed.height()
+                                            << " in " << shown.width() << "x" << shown.height();
+    }
+
+    // Every tab caption of both strips, "_no_" included, within its tab, descent and all, in a
+    // tab row no page covers.
+    for (QTabBar *strip : {c().TabStrip2, c().TabStrip1}) {
+        const std::string name = strip->objectName().toStdString();
+        TabStrips::set_tab_caption(strip, strip->tabData(0).toString(), QString::fromLatin1(CaptionTables::kNoTab));
+        const QFontMetrics fm = strip->fontMetrics();
+        const int shift = strip->style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, strip);
+        for (int i = 0; i < strip->count(); ++i) {
+            const QRect tab = strip->tabRect(i);
+            const QRect ink = fm.boundingRect(strip->tabText(i));
+            EXPECT_LE(std::max(fm.height(), ink.height()) + 2 * shift, tab.height()) << name << " " << i;
+            EXPECT_LE(ink.width(), tab.width()) << name << " " << i;
+            if (tab.center().x() >= strip->width())
+                continue; // scrolled out of the strip
+            const QPoint bottom = strip->mapTo(w.get(), QPoint(tab.center().x(), tab.bottom()));
+            const QWidget *top = w->childAt(bottom);
+            EXPECT_EQ(top, strip) << name << " " << i << " covered by " << (top ? top->objectName().toStdString() : "");
+        }
+    }
 }
 
 TEST_F(ShellWindow, SplitterDragClampsTheBarAndSavesThePanelWidth)
