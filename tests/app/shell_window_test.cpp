@@ -14,6 +14,7 @@
 #include "devices/Devices.h"
 #include "isp/ProgramPlan.h"
 #include "platform/Dialogs.h"
+#include "platform/QtLanguage.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/ThrottledLabel.h"
@@ -24,7 +25,13 @@
 
 #include "app/ModelSetup.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QImage>
 #include <QStyle>
@@ -489,6 +496,37 @@ TEST_F(ShellWindow, CaptionsInBothLanguages)
     testenv::pump(20);
     EXPECT_EQ(c().Frame1->title(), "kept");
     EXPECT_EQ(c().textMsg->Text(), "log");
+}
+
+TEST_F(ShellWindow, QtDialogsSpeakTheWindowsLanguage)
+{
+    // The buttons of an open dialog as it shows (Qt's own dialog, as offscreen uses).
+    auto openDialogButtons = [] {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const QAbstractButton *b : dialog->findChild<QDialogButtonBox *>()->buttons())
+                texts << b->text();
+            dialog->reject();
+        });
+        EXPECT_EQ(Dialogs::getOpenFileName("t", QDir::tempPath(), "*.hex"), "");
+        return texts.join(u'|');
+    };
+
+    // The window is Chinese: so are Qt's dialogs.
+    const QString chinese = openDialogButtons();
+    EXPECT_TRUE(chinese.contains("打开") && chinese.contains("取消")) << chinese.toStdString();
+
+    // English, and Chinese without its translation on the machine: English.
+    QTemporaryDir empty;
+    for (bool english : {true, false}) {
+        EXPECT_FALSE(QtLanguage::use(english, empty.path())) << english;
+        const QString shown = openDialogButtons();
+        EXPECT_TRUE(shown.contains("Open") && shown.contains("Cancel")) << english << " " << shown.toStdString();
+    }
+    EXPECT_TRUE(QtLanguage::use(false));
 }
 
 TEST_F(ShellWindow, BeepTimesSoundsEachBeepWithItsGap)
