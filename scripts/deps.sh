@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the tools need, only when missing.
 # Usage: scripts/deps.sh [build|test|bench|fuzz|run]
 set -euo pipefail
-want=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev fonts-wqy-microhei)
+want=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libgl-dev fonts-wqy-microhei qt6-translations-l10n)
 case "${1:-build}" in
   test)  want+=(libgtest-dev libgmock-dev srecord) ;;
   bench) want+=(libbenchmark-dev srecord xvfb xauth) ;;

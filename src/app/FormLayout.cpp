@@ -67,7 +67,6 @@ void alignHeader(const HexViewBox *view, QLineEdit *address, QLineEdit *columns)
         const int x = qRound(textLeft + fm.horizontalAdvance(QString(column, u'0'))) - inset;
         const int w = qCeil(fm.horizontalAdvance(box->text())) + 2 * inset + 1;
         box->setGeometry(x, box->y(), w, box->height());
-        box->setCursorPosition(0);
     };
     over(address, 1);
     over(columns, 10);

@@ -15,6 +15,7 @@
 #include "options/BitCode.h"
 #include "options/OptionPanel.h"
 #include "options/tables/OptionTableBuilders.h"
+#include "platform/QtLanguage.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/ThrottledLabel.h"
@@ -117,6 +118,7 @@ void Shell::restore_window_geometry()
 void Shell::Form_Load()
 {
     f.app.English_Mode = 0;
+    QtLanguage::use(f.app.English_Mode != 0);
     f.sub.captions->set_caption_strings();
     if (f.app.English_Mode != 0)
         f.sub.captions->apply_English_captions();

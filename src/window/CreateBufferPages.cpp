@@ -4,6 +4,8 @@
 #include "window/ControlFactory.h"
 #include "base/DesignGeometry.h"
 #include "buffers/HexViewBox.h"
+#include "platform/LineBox.h"
+#include "platform/TabStripBar.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +48,7 @@ void createBufferView(Controls &c, QGroupBox *frame, int view)
     }
     for (int k = 0; k < 2; ++k) {
         int i = view * 2 + k;
-        c.txtBufferAddress[i] = make<QLineEdit>(frame, indexed("txtBufferAddress", i), k == 0 ? 180 : 930, 220,
+        c.txtBufferAddress[i] = make<LineBox>(frame, indexed("txtBufferAddress", i), k == 0 ? 180 : 930, 220,
                                                 k == 0 ? Design::txtBufferAddress_Width : 4455,
                                                 Design::txtBufferAddress_Height);
         c.txtBufferAddress[i]->setReadOnly(true);
@@ -61,7 +63,7 @@ void createProjectPage(Controls &c)
 {
     QWidget *p = c.fra_Batch_quantity;
     c.labBatchFileName = make<QLabel>(p, "labBatchFileName", 120, 450, 1500, 255);
-    c.texBatchFileName = make<QLineEdit>(p, "texBatchFileName", 1650, 420, 4050, 315);
+    c.texBatchFileName = make<LineBox>(p, "texBatchFileName", 1650, 420, 4050, 315);
     c.comOpenBatchFile = make<QPushButton>(p, "comOpenBatchFile", 120, 950, 2300, 450);
     c.comSaveBatchFile = make<QPushButton>(p, "comSaveBatchFile", 2550, 950, 2300, 450);
     c.comLockOptions = make<QPushButton>(p, "comLockOptions", 120, 1550, 2300, 450);
@@ -89,7 +91,7 @@ void createListPage(Controls &c, QGroupBox *p, int index, int helpIndex)
 
 void createBufferPages(Controls &c, QWidget *window)
 {
-    c.TabStrip2 = make<QTabBar>(window, "TabStrip2", 5890, 100, 5910, 4405);
+    c.TabStrip2 = make<TabStripBar>(window, "TabStrip2", 5890, 100, 5910, 4405);
     c.Frame7 = page(window, "Frame7");
     createBufferView(c, c.Frame7, 0);
     c.frmDataFlash = page(window, "frmDataFlash");

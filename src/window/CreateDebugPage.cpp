@@ -4,6 +4,7 @@
 // width; these are their design places and sizes.
 
 #include "window/ControlFactory.h"
+#include "platform/LineBox.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 
@@ -73,7 +74,7 @@ void createSpreadPane(Controls &c, QWidget *p)
     rows->setObjectName(QStringLiteral("Frame19_rows"));
     for (int i = 0; i < 25; ++i) {
         const double top = i * 300;
-        c.texSpreadSend[i] = make<QLineEdit>(rows, indexed("texSpreadSend", i), 370, top, 600, 300);
+        c.texSpreadSend[i] = make<LineBox>(rows, indexed("texSpreadSend", i), 370, top, 600, 300);
         c.cheSpreadHex[i] = make<QCheckBox>(rows, indexed("cheSpreadHex", i), 950, top, 330, 300);
         c.cheSpreadHex[i]->setToolTip(QString::number(i + 1)); // its caption: the row's number
         c.comSpreadSendCom[i] = make<QPushButton>(rows, indexed("comSpreadSendCom", i), 0, top, 390, 300);
@@ -84,7 +85,7 @@ void createSpreadPane(Controls &c, QWidget *p)
     c.Picture8 = row(c.Frame24, "Picture8", 30, 1000, 1300, 380);
     c.comSpreadAutoSend = make<QPushButton>(c.Picture8, "comSpreadAutoSend", 0, 25, 1300, 330);
     c.Label22 = make<QLabel>(c.Picture8, "Label22", 1400, 60, 600, 255);
-    c.texSpreadSendCycle = make<QLineEdit>(c.Picture8, "texSpreadSendCycle", 2000, 25, 700, 315);
+    c.texSpreadSendCycle = make<LineBox>(c.Picture8, "texSpreadSendCycle", 2000, 25, 700, 315);
     c.Label23 = make<QLabel>(c.Picture8, "Label23", 2750, 60, 400, 255);
     c.texSpreadSendCycle->setText(QStringLiteral("1000"));
 }
@@ -92,7 +93,7 @@ void createSpreadPane(Controls &c, QWidget *p)
 void createSendPane(Controls &c, QWidget *p)
 {
     c.frmSend = make<QGroupBox>(p, "frmSend", 0, 1500, 5800, 1260);
-    c.texSend = make<QLineEdit>(c.frmSend, "texSend", 50, 220, 5700, 315);
+    c.texSend = make<LineBox>(c.frmSend, "texSend", 50, 220, 5700, 315);
     c.picSend = row(c.frmSend, "picSend", 30, 560, 5700, 690);
     c.optHexSend[0] = make<QRadioButton>(c.picSend, indexed("optHexSend", 0), 0, 20, 1550, 300);
     c.optHexSend[1] = make<QRadioButton>(c.picSend, indexed("optHexSend", 1), 1600, 20, 1550, 300);
@@ -100,7 +101,7 @@ void createSendPane(Controls &c, QWidget *p)
     c.comDebugSend = make<QPushButton>(c.picSend, "comDebugSend", 3250, 0, 1350, 330);
     c.comClearSend = make<QPushButton>(c.picSend, "comClearSend", 4650, 0, 1050, 330);
     c.Label19 = make<QLabel>(c.picSend, "Label19", 0, 400, 1450, 255);
-    c.texSendCycle = make<QLineEdit>(c.picSend, "texSendCycle", 1500, 360, 800, 315);
+    c.texSendCycle = make<LineBox>(c.picSend, "texSendCycle", 1500, 360, 800, 315);
     c.texSendCycle->setText(QStringLiteral("1000"));
     c.Label21 = make<QLabel>(c.picSend, "Label21", 2350, 400, 600, 255);
     c.comAutoSend = make<QPushButton>(c.picSend, "comAutoSend", 3250, 350, 1450, 330);

@@ -2,6 +2,7 @@
 
 #include "window/ControlFactory.h"
 #include "base/DesignGeometry.h"
+#include "platform/LineBox.h"
 #include "platform/TextBox.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"
@@ -9,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,29 +26,22 @@ void createLeftColumn(Controls &c, QWidget *window)
     const double w = Design::Column_Width;
     // Step 1: model.
     c.Frame1 = make<QGroupBox>(window, "Frame1", 180, 120, w, Design::Frame1_Height);
-    c.txtDevice = make<QLineEdit>(c.Frame1, "txtDevice", 120, 270, 2400, 315);
+    c.txtDevice = make<LineBox>(c.Frame1, "txtDevice", 120, 270, 2400, 315);
     c.Command3 = make<QPushButton>(c.Frame1, "Command3", 2600, 240, 1100, 360);
     for (int i = 0; i < 2; ++i)
-        c.txtISP_reange[i] = make<QLineEdit>(c.Frame1, indexed("txtISP_reange", i), 3800 + i * 850, 270, 800, 315);
+        c.txtISP_reange[i] = make<LineBox>(c.Frame1, indexed("txtISP_reange", i), 3800 + i * 850, 270, 800, 315);
 
     // Step 2: code and data files.
     c.Frame5 = make<QGroupBox>(window, "Frame5", 180, 880, w, Design::Frame5_Height);
     c.Label2[0] = make<QLabel>(c.Frame5, indexed("Label2", 0), 120, 300, 1300, 255);
-    c.txtAP_FileStart = make<QLineEdit>(c.Frame5, "txtAP_FileStart", 1450, 270, 800, 315);
+    c.txtAP_FileStart = make<LineBox>(c.Frame5, "txtAP_FileStart", 1450, 270, 800, 315);
     c.LabFileCheckSum = make<QLabel>(c.Frame5, "LabFileCheckSum", 2350, 300, 600, 255);
-    c.txtFileCheckSum = make<QLineEdit>(c.Frame5, "txtFileCheckSum", 2950, 270, 1150, 315);
+    c.txtFileCheckSum = make<LineBox>(c.Frame5, "txtFileCheckSum", 2950, 270, 1150, 315);
     c.cheClearAP_Buffer = make<QCheckBox>(c.Frame5, "cheClearAP_Buffer", 120, 630, 2400, 300);
     c.comLoadFile = make<QPushButton>(c.Frame5, "comLoadFile", 2550, 600, 2900, 360);
     c.cheClearDataBuffer = make<QCheckBox>(c.Frame5, "cheClearDataBuffer", 120, 990, 2200, 300);
-    c.txtDataFileStart = make<QLineEdit>(c.Frame5, "txtDataFileStart", 2350, 975, 700, 315);
-    c.txtDataFileCheckSum = make<QLineEdit>(c.Frame5, "txtDataFileCheckSum", 3100, 975, 1100, 315);
-    // A sum set by the program shows from its start: a line box scrolls to the caret, which
-    // setting a text puts behind the trailing blanks. The operator's own typing is left alone.
-    for (QLineEdit *box : {c.txtFileCheckSum, c.txtDataFileCheckSum})
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-            if (!box->hasFocus())
-                box->setCursorPosition(0);
-        });
+    c.txtDataFileStart = make<LineBox>(c.Frame5, "txtDataFileStart", 2350, 975, 700, 315);
+    c.txtDataFileCheckSum = make<LineBox>(c.Frame5, "txtDataFileCheckSum", 3100, 975, 1100, 315);
     c.comLoadDataFile = make<QPushButton>(c.Frame5, "comLoadDataFile", 4250, 960, 1200, 360);
 
     // Step 3: port and baud limits.
@@ -73,6 +68,11 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.comStop_Download = make<QPushButton>(c.Frame6, "comStop_Download", 1700, 260, 1550, 450);
     c.comDownload[1] = make<QPushButton>(c.Frame6, indexed("comDownload", 1), 3330, 260, 2055, 450);
     c.labKbyte = make<ThrottledLabel>(c.Frame6, "labKbyte", 120, 760, 700, 210);
+    // The largest code area of any model, "64.000K", fits the label's design width in a font a
+    // step smaller than the window's.
+    QFont kbyteFont = c.labKbyte->font();
+    kbyteFont.setPointSizeF(8);
+    c.labKbyte->setFont(kbyteFont);
     c.ProgressBar1 = make<ThrottledProgressBar>(c.Frame6, "ProgressBar1", 840, 750, 4545, 210);
     c.ProgressBar1->setTextVisible(false);
     c.ProgressBar1->hide();
@@ -83,7 +83,7 @@ void createLeftColumn(Controls &c, QWidget *window)
     // Counter row.
     c.labWrite_OK_Count = make<QLabel>(window, "labWrite_OK_Count", 120, 8245, Design::labWrite_OK_Count_Width,
                                        Design::labWrite_OK_Count_Height);
-    c.txtWrite_OK_Count = make<QLineEdit>(window, "txtWrite_OK_Count", 1280, 8215, Design::txtWrite_OK_Count_Width,
+    c.txtWrite_OK_Count = make<LineBox>(window, "txtWrite_OK_Count", 1280, 8215, Design::txtWrite_OK_Count_Width,
                                           Design::txtWrite_OK_Count_Height);
     c.comClear_OK_Count = make<QPushButton>(window, "comClear_OK_Count", 2300, 8215, Design::comClear_OK_Count_Width,
                                             Design::comClear_OK_Count_Height);

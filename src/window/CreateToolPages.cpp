@@ -1,6 +1,8 @@
 // The tool strip and its nine pages on Picture1.
 
 #include "window/ControlFactory.h"
+#include "platform/LineBox.h"
+#include "platform/TabStripBar.h"
 #include "platform/TextBox.h"
 
 #include <QCheckBox>
@@ -75,7 +77,7 @@ void createOfflineBoardPage(Controls &c)
     for (int i = 0; i < 2; ++i)
         c.labTJXZ[i] = make<QLabel>(p, indexed("labTJXZ", i), 120, 400 + i * 300, 5550, 255);
     c.labTJXZ[2] = make<QLabel>(p, indexed("labTJXZ", 2), 120, 1250, 2600, 255);
-    c.txt_download_max = make<QLineEdit>(p, "txt_download_max", 2750, 1220, 1500, 300);
+    c.txt_download_max = make<LineBox>(p, "txt_download_max", 2750, 1220, 1500, 300);
     c.txt_download_max->setText(QStringLiteral("1000000"));
     c.comTJXZ = make<QPushButton>(p, "comTJXZ", 120, 2200, 2200, 450);
     c.com_TJXZ_help = make<QPushButton>(p, "com_TJXZ_help", 2500, 2200, 1300, 450);
@@ -133,7 +135,7 @@ void createAutoIncreasePage(Controls &c)
         for (int k = 0; k < 4; ++k) {
             int i = s.labels[k];
             c.Label4[i] = make<QLabel>(s.frame, indexed("Label4", i), 60, 310 + k * 340, 1470, 255);
-            (*s.boxes)[k] = make<QLineEdit>(s.frame, indexed(s.boxName, k), 1560, 280 + k * 340, 1180, 315);
+            (*s.boxes)[k] = make<LineBox>(s.frame, indexed(s.boxName, k), 1560, 280 + k * 340, 1180, 315);
         }
         *s.check = make<QCheckBox>(s.frame, s.checkName, 60, 1680, 2600, 300);
         c.Label4[s.labels[5]] = make<QLabel>(s.frame, indexed("Label4", s.labels[5]), 60, 2040, 2600, 255);
@@ -169,7 +171,7 @@ void createIspDemoPage(Controls &c)
     c.cob_DEMO_UserCode_DataBits = user[2];
     c.cob_DEMO_UserCode_StopBits = user[3];
     label2(c, p, 23, 120, 2330, 1400);
-    c.txt_DEMO_UserCode = make<QLineEdit>(p, "txt_DEMO_UserCode", 1550, 2300, 4100, 315);
+    c.txt_DEMO_UserCode = make<LineBox>(p, "txt_DEMO_UserCode", 1550, 2300, 4100, 315);
     c.com_Demo_DownLoad = make<QPushButton>(p, "com_Demo_DownLoad", 120, 2800, 1600, 450);
     c.com_Demo_Re_DownLoad = make<QPushButton>(p, "com_Demo_Re_DownLoad", 1850, 2800, 1600, 450);
     c.com_Demo_Stop = make<QPushButton>(p, "com_Demo_Stop", 3580, 2800, 1600, 450);
@@ -180,8 +182,8 @@ void createSmallPages(Controls &c)
     // Store a buffer range.
     label2(c, c.Frame9, 1, 120, 450, 2600);
     label2(c, c.Frame9, 4, 120, 850, 2600);
-    c.txt_Start_Address = make<QLineEdit>(c.Frame9, "txt_Start_Address", 2850, 420, 1500, 300);
-    c.txt_length = make<QLineEdit>(c.Frame9, "txt_length", 2850, 820, 1500, 300);
+    c.txt_Start_Address = make<LineBox>(c.Frame9, "txt_Start_Address", 2850, 420, 1500, 300);
+    c.txt_length = make<LineBox>(c.Frame9, "txt_length", 2850, 820, 1500, 300);
     c.comStoreFile = make<QPushButton>(c.Frame9, "comStoreFile", 120, 1450, 2200, 450);
     // Hardware help.
     c.Label1[6] = make<QLabel>(c.fraAboutHardWare, indexed("Label1", 6), 120, 330, 5550, 255);
@@ -196,7 +198,7 @@ void createSmallPages(Controls &c)
 
 void createToolPages(Controls &c, QWidget *window)
 {
-    c.TabStrip1 = make<QTabBar>(window, "TabStrip1", 5890, 4605, 5910, 3840);
+    c.TabStrip1 = make<TabStripBar>(window, "TabStrip1", 5890, 4605, 5910, 3840);
     c.Picture1 = make<QFrame>(window, "Picture1", 5915, 4925, 5860, 3490);
     c.Picture1->setFrameShape(QFrame::NoFrame);
     c.Picture1->setAutoFillBackground(true);

@@ -22,6 +22,7 @@
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
+#include "platform/LineBox.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "project/ProjectFiles.h"
@@ -107,7 +108,7 @@ void MainWindow::createControls()
     createBufferPages(c, this);
     createDebugPage(c);
     createModelTree(c, this);
-    c.Text1 = make<QLineEdit>(this, QStringLiteral("Text1"), 0, 0, 0, 0); // takes the focus last
+    c.Text1 = make<LineBox>(this, QStringLiteral("Text1"), 0, 0, 0, 0); // takes the focus last
 
     c.Timer3 = new WindowTimer(500, this);
     c.Timer4 = new WindowTimer(500, this);

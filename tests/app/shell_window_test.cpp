@@ -12,7 +12,9 @@
 #include "buffers/FileRecord.h"
 #include "buffers/HexViewBox.h"
 #include "devices/Devices.h"
+#include "isp/ProgramPlan.h"
 #include "platform/Dialogs.h"
+#include "platform/QtLanguage.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/ThrottledLabel.h"
@@ -23,7 +25,13 @@
 
 #include "app/ModelSetup.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QImage>
 #include <QStyle>
@@ -235,22 +243,67 @@ TEST_F(ShellWindow, PortRowAndCheckSumsShowWholeAtTheDefaultSize)
     }
     EXPECT_LE(text.width(), caption->width());
 
-    // A sum set as a load sets it shows from its start, and the sum itself fits the box.
+    // A seven-digit sum set as a load sets it shows from its first digit, also when a reload sets
+    // the same sum again, and the sum itself fits the box.
     for (QLineEdit *box : {c().txtFileCheckSum, c().txtDataFileCheckSum}) {
-        const QString sum = FileRecords::checkSumText(0x0ABCDEF);
-        box->setText(sum);
-        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+        const QString sum = FileRecords::checkSumText(0x0273743);
+        for (int load = 0; load < 2; ++load) {
+            box->setText(sum);
+            EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << " load " << load;
+        }
         const int inset = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
         EXPECT_LE(box->fontMetrics().horizontalAdvance(sum.trimmed()) + 2 * inset, box->width())
             << box->objectName().toStdString();
     }
-    // The operator's own typing in the box keeps its caret.
+    // The operator's own caret moves and typing in the box keep their caret.
     w->activateWindow();
     c().txtFileCheckSum->setFocus();
     ASSERT_TRUE(testenv::waitUntil([&] { return c().txtFileCheckSum->hasFocus(); }, 1000));
+    QTest::keyClick(c().txtFileCheckSum, Qt::Key_End);
+    EXPECT_EQ(c().txtFileCheckSum->cursorPosition(), c().txtFileCheckSum->text().size());
     c().txtFileCheckSum->clear();
     QTest::keyClicks(c().txtFileCheckSum, "12AB");
     EXPECT_EQ(c().txtFileCheckSum->text(), "12AB");
+}
+
+TEST_F(ShellWindow, CaptionsShowWholeUpToTheirLargestValue)
+{
+    // The kilobyte caption, for the largest code area of any model.
+    const DeviceCache &cache = w->form().devices.Device_Cache;
+    vb::Long largest = 0;
+    for (int block = 0; block < DeviceCache::kBlocks; ++block)
+        for (int row = 0; row < DeviceCache::kRows; ++row)
+            largest = std::max<vb::Long>(largest, cache.cell(c3_AP_End, row, block).toLong());
+    ASSERT_GT(largest, 0);
+    ThrottledLabel *kbyte = c().labKbyte;
+    for (vb::Long end : {vb::Long(17919), largest}) {
+        const QString text = ProgramPlan::kbyte_caption(0, end);
+        kbyte->setText(text);
+        const QRect shown = kbyte->contentsRect();
+        const QRect needed = kbyte->fontMetrics().boundingRect(shown, int(kbyte->alignment()), text);
+        EXPECT_TRUE(shown.contains(needed)) << text.toStdString() << ": " << needed.width() << "x" << needed.height()
+                                            << " in " << shown.width() << "x" << shown.height();
+    }
+
+    // Every tab caption of both strips, "_no_" included, within its tab, descent and all, in a
+    // tab row no page covers.
+    for (QTabBar *strip : {c().TabStrip2, c().TabStrip1}) {
+        const std::string name = strip->objectName().toStdString();
+        TabStrips::set_tab_caption(strip, strip->tabData(0).toString(), QString::fromLatin1(CaptionTables::kNoTab));
+        const QFontMetrics fm = strip->fontMetrics();
+        const int shift = strip->style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, strip);
+        for (int i = 0; i < strip->count(); ++i) {
+            const QRect tab = strip->tabRect(i);
+            const QRect ink = fm.boundingRect(strip->tabText(i));
+            EXPECT_LE(std::max(fm.height(), ink.height()) + 2 * shift, tab.height()) << name << " " << i;
+            EXPECT_LE(ink.width(), tab.width()) << name << " " << i;
+            if (tab.center().x() >= strip->width())
+                continue; // scrolled out of the strip
+            const QPoint bottom = strip->mapTo(w.get(), QPoint(tab.center().x(), tab.bottom()));
+            const QWidget *top = w->childAt(bottom);
+            EXPECT_EQ(top, strip) << name << " " << i << " covered by " << (top ? top->objectName().toStdString() : "");
+        }
+    }
 }
 
 TEST_F(ShellWindow, SplitterDragClampsTheBarAndSavesThePanelWidth)
@@ -443,6 +496,37 @@ TEST_F(ShellWindow, CaptionsInBothLanguages)
     testenv::pump(20);
     EXPECT_EQ(c().Frame1->title(), "kept");
     EXPECT_EQ(c().textMsg->Text(), "log");
+}
+
+TEST_F(ShellWindow, QtDialogsSpeakTheWindowsLanguage)
+{
+    // The buttons of an open dialog as it shows (Qt's own dialog, as offscreen uses).
+    auto openDialogButtons = [] {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const QAbstractButton *b : dialog->findChild<QDialogButtonBox *>()->buttons())
+                texts << b->text();
+            dialog->reject();
+        });
+        EXPECT_EQ(Dialogs::getOpenFileName("t", QDir::tempPath(), "*.hex"), "");
+        return texts.join(u'|');
+    };
+
+    // The window is Chinese: so are Qt's dialogs.
+    const QString chinese = openDialogButtons();
+    EXPECT_TRUE(chinese.contains("打开") && chinese.contains("取消")) << chinese.toStdString();
+
+    // English, and Chinese without its translation on the machine: English.
+    QTemporaryDir empty;
+    for (bool english : {true, false}) {
+        EXPECT_FALSE(QtLanguage::use(english, empty.path())) << english;
+        const QString shown = openDialogButtons();
+        EXPECT_TRUE(shown.contains("Open") && shown.contains("Cancel")) << english << " " << shown.toStdString();
+    }
+    EXPECT_TRUE(QtLanguage::use(false));
 }
 
 TEST_F(ShellWindow, BeepTimesSoundsEachBeepWithItsGap)

@@ -56,10 +56,11 @@ ModelMap family2()
     return m;
 }
 
-// The system's words for an error number, as a failed write reports them.
+// The system's words for an error number, as a failed write reports them: Qt's, in Qt's
+// language.
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return qt_error_string(error);
 }
 
 class BuffersWindow : public ::testing::Test
@@ -597,7 +598,8 @@ TEST_F(BuffersWindow, StoreIntoADeviceWritesIntoItAndSaysWhyItFailed)
     f().c.comStoreFile->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Can not write the file: / 文件写入失败:\r\n") + full + QStringLiteral("\r\n")
-                                    + systemReason(ENOSPC));
+                                    + systemReason(ENOSPC))
+        << messages[0].text.toStdString();
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(full).constData(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node was replaced by a file";
