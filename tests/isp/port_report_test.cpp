@@ -9,14 +9,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The system's reason as the port reports it: worded by Qt, in the window's language.
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return qt_error_string(error);
 }
 
 TEST(PortReport, EachDownloadNamesThePortItTriedOnce)
