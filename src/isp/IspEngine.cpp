@@ -109,9 +109,9 @@ bool IspEngine::waitOn(WindowTimer *timer, int ms, const std::function<bool()> &
     return f.sub.link->waitOnTimer(timer, done);
 }
 
-bool IspEngine::waitForAnswer(WindowTimer *timer, int ms, qsizetype frameBytes, int answerData)
+bool IspEngine::waitForAnswer(WindowTimer *timer, int ms, qsizetype frameBytes, int answerData, const QString &sentAt)
 {
-    const int wait = f.sub.link->reply_wait_ms(ms, static_cast<int>(frameBytes), answerBytes(answerData));
+    const int wait = f.sub.link->reply_wait_ms(ms, static_cast<int>(frameBytes), answerBytes(answerData), sentAt);
     return waitOn(timer, wait, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
 }
 

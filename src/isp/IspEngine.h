@@ -113,8 +113,9 @@ private:
     bool waitOn(WindowTimer *timer, int ms, const std::function<bool()> &done);
     // Waits on `timer` until Reply_OK or Stop_Download for the answer (`answerData` data bytes) to
     // a frame of `frameBytes` just sent: `ms` as the step gives it, never shorter than both take
-    // on the wire at the port's running baud and line format.
-    bool waitForAnswer(WindowTimer *timer, int ms, qsizetype frameBytes, int answerData);
+    // on the wire at the port's running baud and line format; a frame sent before the port
+    // switched counts at the settings it went out at (`sentAt`).
+    bool waitForAnswer(WindowTimer *timer, int ms, qsizetype frameBytes, int answerData, const QString &sentAt = {});
     // The whole answer frame of `answerData` data bytes with the selected model's check.
     int answerBytes(int answerData) const;
     // The generic frame's size with the check it carries now.

@@ -152,12 +152,15 @@ std::optional<vb::Integer> IspEngine::openAtStartBaud()
 
 bool IspEngine::waitForStatusFrame()
 {
-    // Sync pairs every 10 ms until a reply frame or a stop.
+    // Sync pairs every 10 ms until a reply frame or a stop; at a baud where a pair takes longer
+    // on the wire, one a pair's wire time apart, so that pairs sent before the chip is switched
+    // on cannot pile up in the port's queue ahead of the commands that follow.
     f.link.Receive_Enabled = vb::True;
     const QByteArray syncPair("\x7F\x7F", 2);
     while (!f.link.Reply_OK && !f.isp.Stop_Download) {
         port.Output(syncPair);
-        waitOn(f.c.Timer7, 10, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
+        const int interval = LinkTiming::paceMs(10, port.Settings(), static_cast<int>(syncPair.size()));
+        waitOn(f.c.Timer7, interval, [this] { return f.link.Reply_OK || f.isp.Stop_Download; });
     }
     return !f.isp.Stop_Download;
 }
@@ -359,15 +362,14 @@ vb::Integer IspEngine::test_new_baud(const QString &new_baud, int newBaud_H, int
     f.sub.link->delay_ms(static_cast<vb::Integer>(BaudRate::post_send_pause_ms(sel.Family, f.link.Start_Baud, true)));
     const bool switches = !LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud);
     bool switched = true;
-    QString oldSettings;
+    const QString oldSettings = port.Settings(); // the frame went out at these
     if (switches) {
         port.setPortOpen(false);
-        oldSettings = port.Settings();
         f.link.Port_Parity_On = sel.Parity_On;
         switched = f.sub.link->setMSCommSettings(vb::Trim(new_baud)) == SerialControl::OpenError::None && openPort();
     }
     if (switched)
-        waitForAnswer(f.c.Timer7, 950, frame.size(), 0);
+        waitForAnswer(f.c.Timer7, 950, frame.size(), 0, oldSettings);
     if (switches) {
         port.setPortOpen(false);
         port.setSettings(oldSettings);
@@ -386,6 +388,7 @@ vb::Integer IspEngine::set_new_baud(const QString &new_baud, int newBaud_H, int 
     const QByteArray frame = BaudRate::set_baud_frame(newBaud_H, newBaud_L, sel.Family, f.link.Start_Baud, f.link.MCU_Clock,
                                                       sum16(), f.isp.Frame_Sum);
     sendFrame(frame);
+    const QString sentAt = port.Settings();
     f.sub.link->delay_ms(static_cast<vb::Integer>(BaudRate::post_send_pause_ms(sel.Family, f.link.Start_Baud, false)));
     if (!LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud)) {
         port.setPortOpen(false);
@@ -393,7 +396,7 @@ vb::Integer IspEngine::set_new_baud(const QString &new_baud, int newBaud_H, int 
         f.sub.link->setMSCommSettings(vb::Trim(new_baud));
         openPort();
     }
-    waitForAnswer(f.c.Timer8, 800, frame.size(), 0);
+    waitForAnswer(f.c.Timer8, 800, frame.size(), 0, sentAt);
     return vb::fromBool(f.link.Reply_OK != vb::False);
 }
 

@@ -89,7 +89,9 @@ public:
     // A reply time-out of `ms` as a procedure gives it, never shorter than the frame sent
     // (`frameBytes`) and the answer awaited (`answerBytes`, whole frames) take on the wire at the
     // port's running baud and line format. Every wait for an answer takes its time-out from here.
-    int reply_wait_ms(int ms, int frameBytes, int answerBytes) const;
+    // When the port has switched since the frame went out, `sentAt` names the settings it went
+    // out at, and the frame is counted at those (empty: the running ones).
+    int reply_wait_ms(int ms, int frameBytes, int answerBytes, const QString &sentAt = {}) const;
     // The waits on a one-shot timer the caller has just armed (Timer7, Timer8, Timer10): until
     // the timer's interval has passed since the wait began, or `endEarly` holds. Returns
     // endEarly() at the end. The wait keeps its own deadline: a nested wait that re-arms the

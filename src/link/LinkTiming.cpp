@@ -37,9 +37,23 @@ int wireMs(const QString &settings, int bytes)
 
 int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes)
 {
+    return replyWaitMs(ms, settings, frameBytes, settings, answerBytes);
+}
+
+int replyWaitMs(int ms, const QString &sentSettings, int frameBytes, const QString &answerSettings, int answerBytes)
+{
     if (ms <= 0)
         return ms; // no time-out to run: nothing to stretch
-    return ms + wireMs(settings, std::max(0, frameBytes) + std::max(0, answerBytes));
+    frameBytes = std::max(0, frameBytes);
+    answerBytes = std::max(0, answerBytes);
+    if (sentSettings == answerSettings)
+        return ms + wireMs(sentSettings, frameBytes + answerBytes); // one line: rounded once
+    return ms + wireMs(sentSettings, frameBytes) + wireMs(answerSettings, answerBytes);
+}
+
+int paceMs(int ms, const QString &settings, int bytes)
+{
+    return std::max(ms, wireMs(settings, bytes));
 }
 
 int receivePauseMs(const QString &settings)

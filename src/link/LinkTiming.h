@@ -23,6 +23,13 @@ int wireMs(const QString &settings, int bytes);
 // answer awaited take on the wire: it never ends before both could have crossed the line. A
 // figure of 0 or less (no time-out runs) is returned as it is.
 int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes);
+// The same when the port switched in between: the frame counted at the settings it went out at
+// (`sentSettings`), the answer at those it comes back at (`answerSettings`).
+int replyWaitMs(int ms, const QString &sentSettings, int frameBytes, const QString &answerSettings, int answerBytes);
+
+// The interval between writes of `bytes` bytes repeated every `ms`: never shorter than they take
+// on the wire at the settings' baud and line format, so repeated writes cannot outrun the line.
+int paceMs(int ms, const QString &settings, int bytes);
 
 // The pause before a receive event reads: 30 ms below 4800 baud, else none.
 int receivePauseMs(const QString &settings);

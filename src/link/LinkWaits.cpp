@@ -128,9 +128,10 @@ void Link::arm_reply_timer(int frameBytes, int answerBytes)
     f.c.Timer7->setEnabled(true);
 }
 
-int Link::reply_wait_ms(int ms, int frameBytes, int answerBytes) const
+int Link::reply_wait_ms(int ms, int frameBytes, int answerBytes, const QString &sentAt) const
 {
-    return LinkTiming::replyWaitMs(ms, port.Settings(), frameBytes, answerBytes);
+    const QString running = port.Settings();
+    return LinkTiming::replyWaitMs(ms, sentAt.isEmpty() ? running : sentAt, frameBytes, running, answerBytes);
 }
 
 bool Link::waitOnTimer(WindowTimer *timer, const std::function<bool()> &endEarly)

@@ -1,9 +1,10 @@
 // The mended faults of the protocol phases, each with the case that showed it, against the
 // simulated chip of series I (family 7) unless the fault belongs to another family: options taken
 // only from before the status frame's check, the baud search's success only with a confirmed
-// candidate, the option write's bounded resends and fresh answer flags, no frame and no port
-// opened after a stop request, the data area of a combined image reached across a gap, and the
-// unload of a window closed during programming.
+// candidate, the baud change's wait that counts its frame at the baud it went out at, the option
+// write's bounded resends and fresh answer flags, no frame and no port opened after a stop
+// request, the data area of a combined image reached across a gap, and the unload of a window
+// closed during programming.
 
 #include "../link/Hex.h"
 #include "EngineRig.h"
@@ -14,6 +15,8 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -98,6 +101,45 @@ TEST(EngineFaults, BaudSearchSucceedsOnlyWithAConfirmedCandidate)
         EXPECT_EQ(baud, 7);
         EXPECT_TRUE(rig.log().endsWith(")")) << rig.log().toStdString();
         EXPECT_TRUE(rig.log().contains("Handshake is failed. / 握手失败 (End: "));
+    }
+}
+
+TEST(EngineFaults, BaudChangeWaitCountsTheFrameAtTheBaudItWentOutAt)
+{
+    // From 1200 to 115200 on a paced line: the frame needs about 120 ms at 1200 baud, the answer
+    // 1 ms at 115200. A chip that answers late, yet within the wait counted from the frame's
+    // end on the wire, is heard at the first try.
+    struct Case {
+        int code;
+        int lateMs; // added to the chip's usual answer time; about 50 ms inside the wait's end
+                    // and about 50 ms past the end of a wait that counts the frame at 115200
+    };
+    // clang-format off
+    const Case cases[] = {
+        // code  late
+        {0x8F,  970}, // wait 950 ms + the frame at 1200 (117 ms) + the answer
+        {0x8E,  820}, // wait 800 ms + the frame at 1200 (109 ms) + the answer
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        ChipConfig cfg = seriesI();
+        cfg.startBaud = 1200;
+        EngineRig rig(cfg, "1200", "115200");
+        rig.chip->setPaced(true);
+        rig.chip->addFault({.kind = ChipPeer::Fault::Late, .command = c.code, .occurrence = 1, .lateMs = c.lateMs});
+        // What the tool wrote, including a retry that reached the chip at the wrong baud.
+        std::map<int, int> written;
+        QObject::connect(&static_cast<InProcessTransport &>(*rig.wire).wire(), &InProcessWire::received, [&](QByteArray b) {
+            if (b.startsWith("\xE3\x1C\xCF")) // 46 B9 6A heard at another line format
+                for (char &ch : b)
+                    ch = static_cast<char>(ch ^ 0xA5);
+            if (b.size() > 5 && b.startsWith("\x46\xB9\x6A"))
+                ++written[static_cast<quint8>(b[5])];
+        });
+        vb::Long baud = 0;
+        ASSERT_EQ(rig.handshake(baud), vb::False) << std::hex << c.code << " " << rig.log().toStdString();
+        EXPECT_EQ(baud, 115200);
+        EXPECT_EQ(written[c.code], 1) << std::hex << c.code;
     }
 }
 

@@ -2,7 +2,9 @@
 // real UART, for every family at every start baud the window offers, with the maximum baud at
 // the start baud and at 115200: every run ends in "Program OK" with the chip's flash equal to the
 // buffer, and on a clean line no command goes out more often than the clean path sends it.
-// CTest runs the table one start and maximum baud at a time, side by side.
+// The same holds for a chip switched on seconds after Download at the slowest start baud, while
+// the sync pairs have long been going out. CTest runs the table one start and maximum baud at a
+// time, and the late-powered rows apart, side by side.
 
 #include "RunRig.h"
 #include "options/OptionComposer.h"
@@ -12,6 +14,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +45,7 @@ struct Row {
     Model model;
     int start;
     int max;
+    int powerOnMs = 0; // the chip is switched on this long after Download (0: powered already)
 };
 
 std::vector<Row> rows()
@@ -51,6 +55,18 @@ std::vector<Row> rows()
         for (int start : {1200, 2400, 4800, 9600})
             for (int max : {start, 115200})
                 out.push_back({m, start, max});
+    return out;
+}
+
+// Switched on 3 s after Download at 1200 baud: the sync pairs sent meanwhile must not have piled
+// up ahead of the commands that follow the status frame.
+std::vector<Row> lateRows()
+{
+    std::vector<Row> out;
+    for (const Model &m : kModels)
+        if (m.name == std::string_view("Family0_A") || m.name == std::string_view("Family2_C") || m.name == std::string_view("Family6_H"))
+            for (int max : {1200, 115200})
+                out.push_back({m, 1200, max, 3000});
     return out;
 }
 
@@ -101,6 +117,8 @@ TEST_P(WireTable, ProgramsThroughAPacedLineWithoutARepeatedTry)
     rig.chip->setPaced(true);
     const int size = 200; // two blocks
     rig.loadImage(size);
+    if (r.powerOnMs > 0)
+        rig.chip->powerOnAfter(r.powerOnMs);
     rig.clickDownload();
 
     const QString log = rig.log();
@@ -128,14 +146,20 @@ TEST_P(WireTable, ProgramsThroughAPacedLineWithoutARepeatedTry)
 void PrintTo(const Row &r, std::ostream *os)
 {
     *os << r.model.model << " from " << r.start << " to " << r.max << " baud";
+    if (r.powerOnMs > 0)
+        *os << ", switched on " << r.powerOnMs << " ms after Download";
 }
 
 std::string nameOf(const testing::TestParamInfo<Row> &info)
 {
     const Row &r = info.param;
+    if (r.powerOnMs > 0) // a name of its own, kept out of the Start/Max shards
+        return std::string(r.model.name) + "_PoweredAfter" + std::to_string(r.powerOnMs) + "ms_From" + std::to_string(r.start)
+               + "_To" + std::to_string(r.max);
     return std::string(r.model.name) + "_Start" + std::to_string(r.start) + "_Max" + std::to_string(r.max);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBaud, WireTable, testing::ValuesIn(rows()), nameOf);
+INSTANTIATE_TEST_SUITE_P(SwitchedOnLate, WireTable, testing::ValuesIn(lateRows()), nameOf);
 
 } // namespace

@@ -131,6 +131,36 @@ TEST(LinkTiming, ReplyWaitCoversTheFrameAndTheAnswerOnTheWire)
         EXPECT_EQ(LinkTiming::replyWaitMs(c.ms, c.settings, c.frame, c.answer), c.wait) << c.settings;
 }
 
+TEST(LinkTiming, ReplyWaitAcrossASwitchCountsEachFrameAtItsOwnBaud)
+{
+    struct Case {
+        const char *sent, *answered;
+        int ms, frame, answer;
+        int wait;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // sent at         answered at      part  frame answer  wait
+        {"1200,n,8,1",     "115200,n,8,1",  950,  14,   7,      950 + 117 + 1}, // 116.7 ms out, 0.6 ms back
+        {"1200,e,8,1",     "115200,e,8,1",  800,  14,   8,      800 + 129 + 1}, // 14 bytes of 11 bits: 128.3 ms
+        {"115200,n,8,1",   "1200,n,8,1",    950,  14,   7,      950 + 2 + 59},  // back down: the answer is the slow one
+        {"1200,e,8,1",     "1200,e,8,1",    950,  15,   8,      950 + 211},     // no switch: 23 bytes rounded once
+        {"1200,n,8,1",     "115200,n,8,1",  0,    14,   7,      0},             // no time-out to run stays so
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(LinkTiming::replyWaitMs(c.ms, c.sent, c.frame, c.answered, c.answer), c.wait) << c.sent << " -> " << c.answered;
+}
+
+TEST(LinkTiming, RepeatedWritesArePacedNoFasterThanTheLine)
+{
+    // A sync pair every 10 ms, unless the pair needs longer on the wire.
+    EXPECT_EQ(LinkTiming::paceMs(10, "1200,n,8,1", 2), 17); // 16.7 ms
+    EXPECT_EQ(LinkTiming::paceMs(10, "1200,e,8,1", 2), 19); // 18.3 ms
+    EXPECT_EQ(LinkTiming::paceMs(10, "2400,e,8,1", 2), 10); // 9.2 ms: the interval stands
+    EXPECT_EQ(LinkTiming::paceMs(10, "9600,n,8,1", 2), 10);
+}
+
 TEST(LinkTiming, PauseOnlyBelow4800)
 {
     EXPECT_EQ(LinkTiming::receivePauseMs("2400,e,8,1"), 30);

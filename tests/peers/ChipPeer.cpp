@@ -81,6 +81,16 @@ void ChipPeer::powerCycle()
     setState(State::WaitingForSync);
 }
 
+void ChipPeer::powerOnAfter(int ms)
+{
+    m_powerOnNs = m_clock.nsecsElapsed() + ms * 1'000'000LL;
+}
+
+bool ChipPeer::powered() const
+{
+    return m_clock.nsecsElapsed() >= m_powerOnNs;
+}
+
 void ChipPeer::plugBackIn()
 {
     if (m_inProcess)
@@ -142,7 +152,7 @@ void ChipPeer::onRaw(const QByteArray &raw)
 
 void ChipPeer::onBytes(const QByteArray &bytes)
 {
-    if (m_state == State::Vanished)
+    if (m_state == State::Vanished || !powered())
         return;
     m_pending += bytes;
     if (m_state == State::WaitingForSync) {

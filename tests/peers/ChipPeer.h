@@ -80,6 +80,10 @@
 // flash() (the chip's memory, 0x20000 bytes), options() (the chip's option bytes 0..16),
 // baud(), state(). Signals commandReceived and stateChanged let a test wait for a step.
 //
+// POWER-ON  powerOnAfter(ms): the chip is unpowered for `ms` from now, as when the operator
+// switches it on after pressing Download: what reaches it on the line meanwhile is lost (the
+// bytes still take their time on the wire), nothing is answered; then it waits for sync.
+//
 // REPEATED DOWNLOADS  setFreshChipAfterClose(true): once the chip has left its boot loader
 // (0x82), the next close of the tool's port (in-process) or the next sync pairs at the start
 // baud (pseudo-terminal) power a fresh chip: memory and options as configured, start baud,
@@ -177,6 +181,9 @@ public:
     void clearFaults() { m_faults.clear(); }
     // A fresh chip, waiting for sync at the start baud (records of the old one retired).
     void powerCycle();
+    // No power for `ms` from now: bytes arriving meanwhile are lost.
+    void powerOnAfter(int ms);
+    bool powered() const;
     // In-process only: a vanished port accepts opens again and a fresh chip waits there.
     void plugBackIn();
 
@@ -245,6 +252,7 @@ private:
     QElapsedTimer m_clock;
     QByteArray m_pending;
     int m_syncPairs = 0;
+    qint64 m_powerOnNs = 0; // on m_clock
     std::unique_ptr<BytePacer> m_in;
     std::unique_ptr<BytePacer> m_out;
     struct ArmedFault {
