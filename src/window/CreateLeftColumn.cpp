@@ -55,6 +55,10 @@ void createLeftColumn(Controls &c, QWidget *window)
     c.cobBaudMax->addItems({"115200", "57600", "38400", "28800", "19200", "14400", "12800", "11520", "9600", "4800",
                             "2400", "1200"});
     c.LabMaxBaud[1] = make<QLabel>(c.Frame3, indexed("LabMaxBaud", 1), 120, 660, 4250, 255);
+    // The advice with its colon fits the design width only in a font a step smaller.
+    QFont adviceFont = c.LabMaxBaud[1]->font();
+    adviceFont.setPointSizeF(8);
+    c.LabMaxBaud[1]->setFont(adviceFont);
     c.cobBaudMin = make<QComboBox>(c.Frame3, "cobBaudMin", 4400, 620, 1050, 330);
     c.cobBaudMin->addItems({"9600", "4800", "2400", "1200"});
 

@@ -285,6 +285,16 @@ TEST_F(ShellWindow, CaptionsShowWholeUpToTheirLargestValue)
                                             << " in " << shown.width() << "x" << shown.height();
     }
 
+    // The baud advice, in both languages.
+    QLabel *advice = c().LabMaxBaud[1];
+    for (const QString &text : {QStringLiteral("请尝试提高最低波特率或使最高波特率=  最低波特率:"),
+                                QStringLiteral("Try to improve Min Baud or Max Baud = Min Baud:")}) {
+        advice->setText(text);
+        const QRect shown = advice->contentsRect();
+        const QRect needed = advice->fontMetrics().boundingRect(shown, int(advice->alignment()), text);
+        EXPECT_TRUE(shown.contains(needed)) << text.toStdString() << ": " << needed.width() << " in " << shown.width();
+    }
+
     // Every tab caption of both strips, "_no_" included, within its tab, descent and all, in a
     // tab row no page covers.
     for (QTabBar *strip : {c().TabStrip2, c().TabStrip1}) {
