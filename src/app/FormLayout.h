@@ -3,7 +3,7 @@
 // as the pure geometry computes them, in twips converted at the window's dpi.
 
 #include "form/Form.h"
-#include "app/LayoutGeometry.h"
+#include "base/LayoutGeometry.h"
 
 class QWidget;
 class TabStrips;

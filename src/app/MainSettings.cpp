@@ -4,9 +4,9 @@
 #include "app/ModelSetup.h"
 #include "options/OptionPanel.h"
 
-#include "app/ListSetting.h"
-#include "app/SettingsRules.h"
-#include "app/WidgetTwips.h"
+#include "form/ListSetting.h"
+#include "form/SettingsRules.h"
+#include "form/WidgetTwips.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowTimer.h"
 

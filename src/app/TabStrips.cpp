@@ -2,8 +2,8 @@
 
 #include "debug/Debug.h"
 #include "app/FormLayout.h"
-#include "app/LayoutGeometry.h"
-#include "app/WidgetTwips.h"
+#include "base/LayoutGeometry.h"
+#include "form/WidgetTwips.h"
 
 #include <QGroupBox>
 #include <QSignalBlocker>

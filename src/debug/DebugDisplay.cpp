@@ -2,7 +2,7 @@
 
 #include "debug/Debug.h"
 
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "debug/DebugLayout.h"
 #include "debug/ReceiveDisplay.h"
 #include "debug/TerminalRules.h"

@@ -4,8 +4,8 @@
 
 #include "debug/Debug.h"
 
-#include "app/ListSetting.h"
-#include "app/SettingsRules.h"
+#include "form/ListSetting.h"
+#include "form/SettingsRules.h"
 #include "debug/TerminalRules.h"
 #include "platform/SettingsStore.h"
 

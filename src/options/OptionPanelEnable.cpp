@@ -2,7 +2,7 @@
 
 #include "options/OptionPanel.h"
 
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 #include "app/ModelSetup.h"
 #include "options/tables/OptionTableBuilders.h"
 

@@ -1,6 +1,6 @@
 #include "project/ProjectFiles.h"
 
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 #include "app/ModelSetup.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"

@@ -5,7 +5,7 @@
 // written, and the last reply frame. Every job holds the job guard (Job_Running) while it runs,
 // so the file watch does not reload the buffer it sends.
 
-#include "app/Beeps.h"
+#include "form/Beeps.h"
 #include "form/Form.h"
 #include "base/vb.h"
 

@@ -9,7 +9,7 @@
 #include "window/MainWindow.h"
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "buffers/FileRecord.h"
 #include "options/OptionPanel.h"
 #include "platform/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "app/MainSettings.h"
 #include "window/MainWindow.h"
-#include "app/SettingsRules.h"
+#include "form/SettingsRules.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"

@@ -7,7 +7,7 @@
 #include "debug/ReceiveDisplay.h"
 #include "app/MainSettings.h"
 #include "app/SplitterShrink.h"
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "platform/TextBox.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // and counted, and helpers to lay the panel out for a model record and to reach the control of
 // an option key.
 
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 #include "window/MainWindow.h"
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "support/TestEnv.h"

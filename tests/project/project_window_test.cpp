@@ -1,7 +1,7 @@
 // Project files on the real window, offscreen: a whole job saved and loaded back, the option
 // panel of every family through a file, a failing save, and refused files that change nothing.
 
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 #include "window/MainWindow.h"
 #include "app/ModelSetup.h"
 #include "app/Shell.h"

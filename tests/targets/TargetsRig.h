@@ -3,7 +3,7 @@
 // loaded, and the message boxes and beeps answered by the test.
 
 #include "window/MainWindow.h"
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 #include "app/ModelSetup.h"
 #include "options/tables/OptionSections.h"
 #include "devices/Devices.h"

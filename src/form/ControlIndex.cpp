@@ -1,7 +1,7 @@
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 
-#include "app/SettingsRules.h"
-#include "app/WidgetTwips.h"
+#include "form/SettingsRules.h"
+#include "form/WidgetTwips.h"
 #include "base/vb.h"
 #include "platform/TextBox.h"
 

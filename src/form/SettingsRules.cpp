@@ -1,4 +1,4 @@
-#include "app/SettingsRules.h"
+#include "form/SettingsRules.h"
 
 #include "form/StatusText.h"
 #include "base/vb.h"
