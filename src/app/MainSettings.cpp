@@ -1,7 +1,7 @@
 #include "app/MainSettings.h"
+#include "app/ModelSetup.h"
 #include "debug/Debug.h"
 #include "devices/Devices.h"
-#include "app/ModelSetup.h"
 #include "options/OptionPanel.h"
 
 #include "form/ListSetting.h"

@@ -1,8 +1,8 @@
 #include "app/TabStrips.h"
 
-#include "debug/Debug.h"
 #include "app/FormLayout.h"
 #include "base/LayoutGeometry.h"
+#include "debug/Debug.h"
 #include "form/WidgetTwips.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "form/ControlIndex.h"
 
+#include "base/vb.h"
 #include "form/SettingsRules.h"
 #include "form/WidgetTwips.h"
-#include "base/vb.h"
 #include "platform/TextBox.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "form/SettingsRules.h"
 
-#include "form/StatusText.h"
 #include "base/vb.h"
+#include "form/StatusText.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "options/OptionPanel.h"
 
 #include "form/ControlIndex.h"
-#include "options/HardwareNotes.h"
 #include "form/WidgetTwips.h"
+#include "options/HardwareNotes.h"
 #include "options/OptionPanelGeometry.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/TextBox.h"

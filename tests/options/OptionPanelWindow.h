@@ -4,11 +4,11 @@
 // an option key.
 
 #include "form/ControlIndex.h"
-#include "window/MainWindow.h"
 #include "form/WidgetTwips.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
