@@ -76,7 +76,7 @@ BENCHMARK(DemoRouteNoise);
 void DebugRouteTerminalText(benchmark::State &state)
 {
     LinkState s;
-    auto d = std::make_unique<DebugState>();
+    auto d = std::make_unique<DebugReceiveState>();
     const QByteArray chunk = noise(4096);
     for (auto _ : state) {
         d->Ring_Read_Index = d->Ring_Write_Index; // the display keeps up

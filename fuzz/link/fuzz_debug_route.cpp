@@ -60,7 +60,7 @@ struct Lists {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     LinkState s;
-    auto d = std::make_unique<DebugState>();
+    auto d = std::make_unique<DebugReceiveState>();
     Lists lists;
     qint64 counted = 0;
     fuzzreads::forEachRead(data, size, [&](uint8_t options, QByteArrayView read) {

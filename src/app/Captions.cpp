@@ -2,7 +2,7 @@
 
 #include "app/CaptionTables.h"
 #include "app/TabStrips.h"
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

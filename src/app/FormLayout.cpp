@@ -2,7 +2,7 @@
 #include "buffers/HexViewBox.h"
 
 #include "app/TabStrips.h"
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "platform/TextBox.h"
 
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 // The window layout applied to the widgets: Form_Resize and lay_out_tab_area place the controls
 // as the pure geometry computes them, in twips converted at the window's dpi.
 
+#include "base/LayoutGeometry.h"
 #include "form/Form.h"
-#include "app/LayoutGeometry.h"
 
 class QWidget;
 class TabStrips;

@@ -1,12 +1,12 @@
 #include "app/MainSettings.h"
+#include "app/ModelSetup.h"
 #include "debug/Debug.h"
 #include "devices/Devices.h"
-#include "app/ModelSetup.h"
 #include "options/OptionPanel.h"
 
-#include "app/ListSetting.h"
-#include "app/SettingsRules.h"
-#include "app/WidgetTwips.h"
+#include "form/ListSetting.h"
+#include "form/SettingsRules.h"
+#include "form/WidgetTwips.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowTimer.h"
 

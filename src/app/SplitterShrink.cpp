@@ -3,8 +3,8 @@
 #include "devices/Devices.h"
 
 #include "app/FormLayout.h"
-#include "app/LayoutGeometry.h"
-#include "app/WidgetTwips.h"
+#include "base/LayoutGeometry.h"
+#include "form/WidgetTwips.h"
 #include "platform/SettingsStore.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"

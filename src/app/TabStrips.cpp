@@ -1,9 +1,9 @@
 #include "app/TabStrips.h"
 
-#include "debug/Debug.h"
 #include "app/FormLayout.h"
-#include "app/LayoutGeometry.h"
-#include "app/WidgetTwips.h"
+#include "base/LayoutGeometry.h"
+#include "debug/Debug.h"
+#include "form/WidgetTwips.h"
 
 #include <QGroupBox>
 #include <QSignalBlocker>

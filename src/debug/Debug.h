@@ -95,7 +95,8 @@ public:
     void save_ISP_demo_port_settings();
     void save_terminal_settings();
 
-    // Form_Load's steps for this subsystem: the port settings (step 22), the list labels (27).
+    // Form_Load's steps for this subsystem, in its order: load the port settings (user code, ISP
+    // demo, terminal), then label the debug lists (RAM, XDATA).
     void loadPortSettings();
     void labelLists();
 

@@ -2,11 +2,11 @@
 
 #include "debug/Debug.h"
 
-#include "app/WidgetTwips.h"
 #include "debug/DebugLayout.h"
 #include "debug/ReceiveDisplay.h"
 #include "debug/TerminalRules.h"
 #include "debug/UsageText.h"
+#include "form/WidgetTwips.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"

@@ -2,7 +2,7 @@
 // lay_out_debug_area as pure geometry: the debug page's size and the stored pane width in, the
 // places of its panes and rows out (twips, each relative to its container).
 
-#include "app/LayoutGeometry.h"
+#include "base/LayoutGeometry.h"
 
 #include <array>
 #include <span>

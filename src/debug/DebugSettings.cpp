@@ -4,9 +4,9 @@
 
 #include "debug/Debug.h"
 
-#include "app/ListSetting.h"
-#include "app/SettingsRules.h"
 #include "debug/TerminalRules.h"
+#include "form/ListSetting.h"
+#include "form/SettingsRules.h"
 #include "platform/SettingsStore.h"
 
 #include <QCheckBox>

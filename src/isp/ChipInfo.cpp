@@ -4,7 +4,7 @@
 #include "isp/DownloadRun.h"
 
 #include "app/Shell.h"
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "isp/ChipInfoReport.h"
 #include "isp/FirmwareVersion.h"
 #include "isp/IspEngine.h"

@@ -4,9 +4,9 @@
 // model check and the chip information report. The protocol phases are IspEngine's; this class
 // sequences them and reports.
 
-#include "app/Beeps.h"
-#include "form/Form.h"
 #include "base/vb.h"
+#include "form/Beeps.h"
+#include "form/Form.h"
 
 #include <QObject>
 #include <QString>

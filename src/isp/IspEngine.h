@@ -5,9 +5,9 @@
 // the engine's state lives in Form::isp. The frames and their arithmetic are in the logic files
 // beside this one; here they are sent on the link's waits.
 
-#include "app/Beeps.h"
-#include "form/Form.h"
 #include "base/vb.h"
+#include "form/Beeps.h"
+#include "form/Form.h"
 #include "isp/OptionWrite.h"
 
 #include <QByteArray>

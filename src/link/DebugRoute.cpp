@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaxCollected = 1099;
 
-void copyToRing(DebugState &d, QByteArrayView chunk)
+void copyToRing(DebugReceiveState &d, QByteArrayView chunk)
 {
     int &w = d.Ring_Write_Index;
     const int r = d.Ring_Read_Index;
@@ -27,7 +27,7 @@ void copyToRing(DebugState &d, QByteArrayView chunk)
 
 } // namespace
 
-RxResult feed(LinkState &s, DebugState &d, QByteArrayView chunk, bool monitorReplyDisabled)
+RxResult feed(LinkState &s, DebugReceiveState &d, QByteArrayView chunk, bool monitorReplyDisabled)
 {
     RxResult r;
     auto act = [&r](RxAction::Kind k, int value = 0) { r.actions.push_back({k, value, {}}); };

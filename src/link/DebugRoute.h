@@ -5,7 +5,7 @@
 // (sum of the bytes from AA up to the check, modulo 256), kept in Receive_Buffer from the AA on.
 // Fed one read at a time.
 
-#include "debug/DebugState.h"
+#include "link/DebugReceiveState.h"
 #include "link/LinkState.h"
 #include "link/RxResult.h"
 
@@ -14,6 +14,6 @@
 namespace DebugRoute {
 
 // `monitorReplyDisabled`: the check box that stops the 50 answer after a good frame is ticked.
-RxResult feed(LinkState &s, DebugState &d, QByteArrayView chunk, bool monitorReplyDisabled);
+RxResult feed(LinkState &s, DebugReceiveState &d, QByteArrayView chunk, bool monitorReplyDisabled);
 
 } // namespace DebugRoute

@@ -2,9 +2,9 @@
 
 #include "options/OptionPanel.h"
 
-#include "app/ControlIndex.h"
-#include "app/HardwareNotes.h"
-#include "app/WidgetTwips.h"
+#include "form/ControlIndex.h"
+#include "form/WidgetTwips.h"
+#include "options/HardwareNotes.h"
 #include "options/OptionPanelGeometry.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/TextBox.h"

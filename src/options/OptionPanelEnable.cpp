@@ -2,8 +2,8 @@
 
 #include "options/OptionPanel.h"
 
-#include "app/ControlIndex.h"
 #include "app/ModelSetup.h"
+#include "form/ControlIndex.h"
 #include "options/tables/OptionTableBuilders.h"
 
 #include <QLabel>

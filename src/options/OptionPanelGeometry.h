@@ -3,7 +3,7 @@
 // twips: the row boxes a model's branch shows, in the order the branch places them, and the place
 // of Frame16. Row boxes 0 to 7 are placed in Frame2, 8 to 13 in Frame12.
 
-#include "app/LayoutGeometry.h"
+#include "base/LayoutGeometry.h"
 #include "base/vb.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "options/OptionPanel.h"
 
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 #include "options/ChipOptionValues.h"
 #include "platform/TextBox.h"
 

@@ -1,10 +1,10 @@
 #include "project/ProjectFiles.h"
 
-#include "app/ControlIndex.h"
 #include "app/ModelSetup.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
 #include "buffers/CodeFile.h"
+#include "form/ControlIndex.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"

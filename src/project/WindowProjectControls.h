@@ -2,7 +2,7 @@
 // The window's controls for the project files: ProjectControls over the window's control look-up
 // (ControlIndex), so controls made after start-up are found as well.
 
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 #include "project/ProjectControls.h"
 
 class WindowProjectControls : public ProjectControls

@@ -5,9 +5,9 @@
 // written, and the last reply frame. Every job holds the job guard (Job_Running) while it runs,
 // so the file watch does not reload the buffer it sends.
 
-#include "app/Beeps.h"
-#include "form/Form.h"
 #include "base/vb.h"
+#include "form/Beeps.h"
+#include "form/Form.h"
 
 #include <QByteArray>
 #include <QObject>

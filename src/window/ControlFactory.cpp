@@ -1,6 +1,6 @@
 #include "window/ControlFactory.h"
 
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 
 #include <QWidget>
 

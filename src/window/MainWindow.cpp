@@ -1,14 +1,9 @@
 #include "window/MainWindow.h"
 
-#include "app/Beeps.h"
 #include "app/Captions.h"
-#include "app/ControlIndex.h"
-#include "app/ModelSetup.h"
-#include "window/ControlFactory.h"
 #include "app/FormLayout.h"
-#include "app/HardwareNotes.h"
 #include "app/MainSettings.h"
-#include "window/EventHook.h"
+#include "app/ModelSetup.h"
 #include "app/Shell.h"
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
@@ -16,9 +11,12 @@
 #include "buffers/HexViewBox.h"
 #include "debug/Debug.h"
 #include "devices/Devices.h"
+#include "form/Beeps.h"
+#include "form/ControlIndex.h"
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
+#include "options/HardwareNotes.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
@@ -30,19 +28,21 @@
 #include "targets/EmulatorDownload.h"
 #include "targets/OfflineBoard.h"
 #include "targets/UserCode.h"
+#include "window/ControlFactory.h"
+#include "window/EventHook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QFocusEvent>
-#include <QMouseEvent>
-#include <QTreeWidget>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {

@@ -6,13 +6,13 @@
 // "family,AP_End[,fixed]" sets the selected model's record directly and lays the panel out;
 // QMK_SHOT_REPORT ("C", "EFG", "H" or "7") runs that chip option report on sample bytes.
 
-#include "window/MainWindow.h"
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
-#include "app/WidgetTwips.h"
 #include "buffers/FileRecord.h"
+#include "form/WidgetTwips.h"
 #include "options/OptionPanel.h"
 #include "platform/SettingsStore.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "app/MainSettings.h"
-#include "window/MainWindow.h"
-#include "app/SettingsRules.h"
+#include "form/SettingsRules.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,24 +3,24 @@
 
 #include "TerminalRig.h"
 
-#include "base/CodePage.h"
-#include "debug/ReceiveDisplay.h"
 #include "app/MainSettings.h"
 #include "app/SplitterShrink.h"
-#include "app/WidgetTwips.h"
+#include "base/CodePage.h"
+#include "debug/ReceiveDisplay.h"
+#include "form/WidgetTwips.h"
 #include "platform/TextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QTabBar>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QAbstractTextDocumentLayout>
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>

@@ -287,7 +287,7 @@ TEST(DemoRoute, ALengthBeyondTheBufferNeverCompletes)
 
 struct DebugFixture {
     LinkState s;
-    std::unique_ptr<DebugState> d = std::make_unique<DebugState>();
+    std::unique_ptr<DebugReceiveState> d = std::make_unique<DebugReceiveState>();
     std::vector<RxAction> actions;
     RxResult feed(const QByteArray &chunk, bool replyDisabled = true)
     {

@@ -3,12 +3,12 @@
 // and counted, and helpers to lay the panel out for a model record and to reach the control of
 // an option key.
 
-#include "app/ControlIndex.h"
-#include "window/MainWindow.h"
-#include "app/WidgetTwips.h"
+#include "form/ControlIndex.h"
+#include "form/WidgetTwips.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>

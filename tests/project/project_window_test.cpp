@@ -1,12 +1,11 @@
 // Project files on the real window, offscreen: a whole job saved and loaded back, the option
 // panel of every family through a file, a failing save, and refused files that change nothing.
 
-#include "app/ControlIndex.h"
-#include "window/MainWindow.h"
 #include "app/ModelSetup.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
 #include "devices/DeviceLookup.h"
+#include "form/ControlIndex.h"
 #include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
@@ -15,6 +14,7 @@
 #include "project/ProjectWriter.h"
 #include "project/WindowProjectControls.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

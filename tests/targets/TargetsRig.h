@@ -2,17 +2,17 @@
 // The real window with COM 1 pointed at an in-process wire, a model selected, a code image
 // loaded, and the message boxes and beeps answered by the test.
 
-#include "window/MainWindow.h"
-#include "app/ControlIndex.h"
 #include "app/ModelSetup.h"
-#include "options/tables/OptionSections.h"
 #include "devices/Devices.h"
+#include "form/ControlIndex.h"
+#include "options/tables/OptionSections.h"
+#include "peers/PeerTransport.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
-#include "peers/PeerTransport.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <gtest/gtest.h>
 

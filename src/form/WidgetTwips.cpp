@@ -1,4 +1,4 @@
-#include "app/WidgetTwips.h"
+#include "form/WidgetTwips.h"
 
 #include "base/Twips.h"
 

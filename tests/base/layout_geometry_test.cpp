@@ -1,4 +1,4 @@
-#include "app/LayoutGeometry.h"
+#include "base/LayoutGeometry.h"
 
 #include <gtest/gtest.h>
 

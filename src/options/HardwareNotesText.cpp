@@ -1,4 +1,4 @@
-#include "app/HardwareNotesText.h"
+#include "options/HardwareNotesText.h"
 
 namespace HardwareNotesText {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Beeps.h"
+#include "form/Beeps.h"
 
 #include "form/WaitScope.h"
 #include "platform/Dialogs.h"

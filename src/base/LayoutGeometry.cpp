@@ -1,6 +1,7 @@
-#include "app/LayoutGeometry.h"
+#include "base/LayoutGeometry.h"
 
 #include "base/DesignGeometry.h"
+#include "base/vb.h"
 
 #include <algorithm>
 
@@ -113,12 +114,6 @@ WindowLayout Form_Resize(double W0, double H0, bool shrunk)
     l.Frame16 = frame16_rect(l.Frame8.Width);
     return l;
 }
-
-} // namespace Layout
-
-#include "base/vb.h"
-
-namespace Layout {
 
 TwipRect drag_bar_at_press(const TwipRect &handle)
 {

@@ -1,7 +1,7 @@
-#include "app/SettingsRules.h"
+#include "form/SettingsRules.h"
 
-#include "form/StatusText.h"
 #include "base/vb.h"
+#include "form/StatusText.h"
 
 #include <cmath>
 

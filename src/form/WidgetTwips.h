@@ -1,7 +1,7 @@
 #pragma once
 // Twips on widgets: the one place where the window's twip geometry meets pixels.
 
-#include "app/LayoutGeometry.h"
+#include "base/LayoutGeometry.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
-#include "app/HardwareNotes.h"
+#include "options/HardwareNotes.h"
 
-#include "app/HardwareNotesText.h"
+#include "options/HardwareNotesText.h"
 #include "platform/TextBox.h"
 
 void HardwareNotes::show_hardware_notes()

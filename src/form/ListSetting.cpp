@@ -1,6 +1,6 @@
-#include "app/ListSetting.h"
+#include "form/ListSetting.h"
 
-#include "app/SettingsRules.h"
+#include "form/SettingsRules.h"
 #include "platform/SettingsStore.h"
 
 #include <QComboBox>

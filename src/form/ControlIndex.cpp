@@ -1,8 +1,8 @@
-#include "app/ControlIndex.h"
+#include "form/ControlIndex.h"
 
-#include "app/SettingsRules.h"
-#include "app/WidgetTwips.h"
 #include "base/vb.h"
+#include "form/SettingsRules.h"
+#include "form/WidgetTwips.h"
 #include "platform/TextBox.h"
 
 #include <QAbstractButton>
