@@ -11,6 +11,7 @@
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
 #include "devices/Devices.h"
+#include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "options/BitCode.h"
 #include "options/OptionPanel.h"
@@ -192,7 +193,7 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
     f.sub.link->close_ISP_port();
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
-    ShellHooks::call(f.app.hooks.comStop_Download_Click);
+    f.sub.run->comStop_Download_Click();
     if (f.sub.demo)
         f.sub.demo->com_Demo_Stop_Click();
     if (f.app.Unload_Requested == vb::False) {

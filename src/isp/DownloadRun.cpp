@@ -52,7 +52,6 @@ DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form)
         };
         s.Timer9_Timer = [this] { Timer9_Timer(); };
     }
-    f.app.hooks.comStop_Download_Click = [this] { comStop_Download_Click(); };
 }
 
 void DownloadRun::stopLines()
