@@ -4,6 +4,7 @@
 
 #include "form/JobGuard.h"
 #include "app/Shell.h"
+#include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
 #include "buffers/FileKind.h"
 #include "debug/Debug.h"
@@ -262,8 +263,7 @@ bool DownloadRun::programOneChip()
         return false;
     const bool baudKept = vb::Left(f.c.cobBaudMax->currentText(), 4) == f.link.Start_Baud;
     f.sub.link->delay_ms(baudKept ? 1000 : 100);
-    if (f.sub.isp->seams().place_progress_bar)
-        f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
 
     // Options.
     if (stoppedBetweenSteps())

@@ -29,8 +29,6 @@ struct IspSeams {
     std::function<void(vb::Integer version, vb::Integer series, vb::Integer flags, vb::Integer spare)> show_MCU_info_labels;
     // Timer9's tick: the connection advice while the chip is silent.
     std::function<void()> Timer9_Timer;
-    // The shell's placement of the progress bar ("DOWN LOAD" or "HIDE").
-    std::function<void(const QString &mode)> place_progress_bar;
     // The option panel as the composer reads it; null leaves the panel's values as they stand.
     OptionPanelReader *panel = nullptr;
 };

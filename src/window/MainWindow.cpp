@@ -64,7 +64,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     createSubsystems();
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
-    m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
     m_isp->seams().panel = m_options;
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
@@ -167,6 +166,7 @@ void MainWindow::createSubsystems()
     m_form.sub.captions = m_captions.get();
     m_form.sub.layout = m_layout.get();
     m_form.sub.tabs = m_tabs;
+    m_form.sub.splitter = m_splitter;
     m_form.sub.settings = m_settings;
 
     m_controlIndex = std::make_unique<ControlIndex>(this);
