@@ -42,18 +42,7 @@ void unlockOptionsAndLeaveRunMode(Form &f)
 
 } // namespace
 
-DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form), m_beeps(form)
-{
-    if (f.sub.isp) {
-        IspSeams &s = f.sub.isp->seams();
-        s.check_MCU_type = [this] { return check_MCU_type(); };
-        s.print_MCU_info = [this](vb::Integer series, vb::Integer status) { print_MCU_info(series, status); };
-        s.show_MCU_info_labels = [this](vb::Integer v, vb::Integer s2, vb::Integer st, vb::Integer sp) {
-            show_MCU_info_labels(v, s2, st, sp);
-        };
-        s.Timer9_Timer = [this] { Timer9_Timer(); };
-    }
-}
+DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form), m_beeps(form) {}
 
 void DownloadRun::stopLines()
 {

@@ -64,7 +64,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     createSubsystems();
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
-    m_isp->seams().panel = m_options;
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
     m_board = new OfflineBoard(m_form, this);
@@ -280,6 +279,7 @@ void MainWindow::wireRunEvents()
     for (int i = 0; i < 2; ++i)
         connect(c.comDownload[i], &QPushButton::clicked, r, [r, i] { r->comDownload_Click(i); });
     connect(c.comStop_Download, &QPushButton::clicked, r, [r] { r->comStop_Download_Click(); });
+    connect(c.Timer9, &WindowTimer::Timer, r, &DownloadRun::Timer9_Timer);
     connect(c.comReadChipLock, &QPushButton::clicked, r, [r] { r->comReadChipLock_Click(); });
     connect(c.comClear_OK_Count, &QPushButton::clicked, r, [r] { r->comClear_OK_Count_Click(); });
     new EventHook(c.imgOpen_sys, [r](QEvent *e) {
