@@ -163,8 +163,7 @@ void Shell::Form_Load()
     f.c.cobBaudMax->setCurrentIndex(0);
     f.buffers.Buffer_Edit_Confirmed = vb::False;
 
-    if (f.sub.debug)
-        f.sub.debug->loadPortSettings();
+    f.sub.debug->loadPortSettings();
 
     // Text1 only takes the focus last (tab index 999).
     f.c.comWDT_Prescalar->setCurrentIndex(7);
@@ -172,8 +171,7 @@ void Shell::Form_Load()
 
     f.c.ImgSplitter->move(Twips::toPixels(4360, screenDpi(m_window)), f.c.ImgSplitter->y());
 
-    if (f.sub.debug)
-        f.sub.debug->labelLists();
+    f.sub.debug->labelLists();
 
     f.debug.Ring_Read_Index = 0;
     f.debug.Ring_Write_Index = 0;
@@ -194,8 +192,7 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
     f.sub.run->comStop_Download_Click();
-    if (f.sub.demo)
-        f.sub.demo->com_Demo_Stop_Click();
+    f.sub.demo->com_Demo_Stop_Click();
     if (f.app.Unload_Requested == vb::False) {
         f.c.TimerUnload->setEnabled(true);
         cancel = vb::True;

@@ -102,8 +102,7 @@ void DownloadRun::comDownload_Click(int Index)
 void DownloadRun::download_run(int Index)
 {
     // The ISP path takes the port.
-    if (f.sub.debug)
-        f.sub.debug->imgOpen_Click(0);
+    f.sub.debug->imgOpen_Click(0);
     f.sub.link->close_ISP_port();
     // Nothing to download without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
@@ -319,7 +318,7 @@ void DownloadRun::normalEnd()
     // The chip leaves its boot loader.
     f.sub.link->send_command_82_and_wait();
     // The debug assistant takes the port to hear the new application.
-    if (f.c.che_AutoOpenPort->isChecked() && f.sub.debug) {
+    if (f.c.che_AutoOpenPort->isChecked()) {
         f.sub.debug->imgNotOpen_Click(0);
         return;
     }

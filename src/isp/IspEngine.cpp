@@ -28,8 +28,7 @@
 
 IspEngine::IspEngine(Form &form, QObject *parent) : QObject(parent), f(form), port(*form.MSComm1), m_beeps(form)
 {
-    if (f.sub.link)
-        f.sub.link->seams().send_preamble_command = [this](vb::Integer command) { return send_preamble_command(command); };
+    f.sub.link->seams().send_preamble_command = [this](vb::Integer command) { return send_preamble_command(command); };
 }
 
 IspEngine::~IspEngine() = default;

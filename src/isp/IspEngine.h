@@ -64,11 +64,9 @@ public:
 
     // ---- Offline board: one range of the board image in 512-byte pages of CRC block frames ----
     // 0 when every page was acknowledged, -1 when one failed all its tries or a stop came.
-    vb::Integer download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, vb::Long unused);
-    void send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat, bool unused,
-                   bool &failed);
-    void send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat, vb::Long unused,
-                            bool &failed);
+    vb::Integer download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to);
+    void send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat, bool &failed);
+    void send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat, bool &failed);
 
     // ---- Prefixed and demo command frames ----
     vb::Integer send_preamble_command(vb::Integer command);

@@ -227,13 +227,13 @@ bool IspEngine::decodeStatusFrame(const QByteArray &frame)
         f.isp.Chip_ID_Known = vb::True;
         if (id->low)
             f.isp.Chip_ID_Low = *id->low;
-        if (!id->lookUp.isEmpty() && f.sub.devices) {
+        if (!id->lookUp.isEmpty()) {
             vb::Integer table = 0, row = 0;
             f.isp.Chip_Model = f.sub.devices->find_device_by_ID(id->lookUp, table, row);
         }
     }
     // Fills Detected_MCU alone: the selected model's MCU block size stays for the model check.
-    if (!f.isp.Chip_Model.isEmpty() && f.sub.devices
+    if (!f.isp.Chip_Model.isEmpty()
         && f.sub.devices->load_device_by_name(f.isp.Chip_Model, f.devices.Detected_MCU).isEmpty())
         return false;
 

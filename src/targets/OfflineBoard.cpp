@@ -76,7 +76,7 @@ bool OfflineBoard::boardAutoIncreaseRefused()
     if (!f.c.cheAuto_Increase || !f.c.cheAuto_Increase->isChecked())
         return false;
     // The setting must be in force before the board takes it.
-    if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False && f.sub.buffers)
+    if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
         f.sub.buffers->cheAuto_Increase_Click();
     if (f.buffers.AP_Auto_Increase.Range_Checked == vb::False)
         return true; // the check has shown its own message
@@ -442,9 +442,9 @@ vb::Integer OfflineBoard::downloadFirstPart(const BoardProtocol::DownloadPlan &p
             rec.Buffer[0xFFE0 + i] = char(f.options.Option_Bytes.bytes[8 + i].Byte_Value & 0xFF);
             rec.Buffer[0xFFF0 + i] = char(f.options.Option_Bytes.bytes[i].Byte_Value & 0xFF);
         }
-        return f.sub.isp->download_range(true, rec.Buffer, plan.firstFrom, plan.firstTo, 0);
+        return f.sub.isp->download_range(true, rec.Buffer, plan.firstFrom, plan.firstTo);
     }
-    return f.sub.isp->download_range(true, f.targets.Offline_Image, plan.firstFrom, plan.firstTo, 0);
+    return f.sub.isp->download_range(true, f.targets.Offline_Image, plan.firstFrom, plan.firstTo);
 }
 
 void OfflineBoard::downloadSecondPart(const BoardProtocol::DownloadPlan &plan, FileRecord &rec)
@@ -477,9 +477,9 @@ void OfflineBoard::downloadSecondPart(const BoardProtocol::DownloadPlan &plan, F
     vb::Integer result = -1;
     if (plan.second == BoardProtocol::SecondPart::Extended) {
         image.replace(0x4000, 0xF800 - 0xAC00, rec.Buffer.mid(0xAC00, 0xF800 - 0xAC00));
-        result = f.sub.isp->download_range(true, image, 0x4000, 0x8BFF, 0);
+        result = f.sub.isp->download_range(true, image, 0x4000, 0x8BFF);
     } else {
-        result = f.sub.isp->download_range(true, image, 0x2000, 0x3FFF, 0);
+        result = f.sub.isp->download_range(true, image, 0x2000, 0x3FFF);
     }
     // The port closed before the result is told.
     f.sub.link->close_ISP_port();
