@@ -139,11 +139,9 @@ void MainSettings::save_main_settings()
     ListSetting::save(c.combCommPort, "COM_port", kComPortDefault);
     ListSetting::save(c.cobBaudMin, "BaudMin", kBaudMinDefault);
     f.sub.devices->show_ISP_range();
-    if (Debug *d = f.sub.debug) {
-        d->save_user_code_port_settings();
-        d->save_ISP_demo_port_settings();
-        d->save_terminal_settings();
-    }
+    f.sub.debug->save_user_code_port_settings();
+    f.sub.debug->save_ISP_demo_port_settings();
+    f.sub.debug->save_terminal_settings();
     put("BeepYesNo", vb::CStrBool(vb::fromBool(c.optBeepYes->isChecked())));
     ListSetting::save(c.comDalay_ReDownLoad, "Dalay_ReDownLoad", kDelayDefault);
     put("Write_OK_Count", c.txtWrite_OK_Count->text().trimmed());

@@ -11,6 +11,7 @@
 #include "app/TabStrips.h"
 #include "buffers/Buffers.h"
 #include "devices/Devices.h"
+#include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "options/BitCode.h"
 #include "options/OptionPanel.h"
@@ -164,8 +165,7 @@ void Shell::Form_Load()
     f.c.cobBaudMax->setCurrentIndex(0);
     f.buffers.Buffer_Edit_Confirmed = vb::False;
 
-    if (f.sub.debug)
-        f.sub.debug->loadPortSettings();
+    f.sub.debug->loadPortSettings();
 
     // Text1 only takes the focus last (tab index 999).
     f.c.comWDT_Prescalar->setCurrentIndex(7);
@@ -173,8 +173,7 @@ void Shell::Form_Load()
 
     f.c.ImgSplitter->move(Twips::toPixels(4360, screenDpi(m_window)), f.c.ImgSplitter->y());
 
-    if (f.sub.debug)
-        f.sub.debug->labelLists();
+    f.sub.debug->labelLists();
 
     f.debug.Ring_Read_Index = 0;
     f.debug.Ring_Write_Index = 0;
@@ -194,9 +193,8 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
     f.sub.link->close_ISP_port();
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
-    ShellHooks::call(f.app.hooks.comStop_Download_Click);
-    if (f.sub.demo)
-        f.sub.demo->com_Demo_Stop_Click();
+    f.sub.run->comStop_Download_Click();
+    f.sub.demo->com_Demo_Stop_Click();
     if (f.app.Unload_Requested == vb::False) {
         f.c.TimerUnload->setEnabled(true);
         cancel = vb::True;

@@ -47,8 +47,7 @@ void SplitterShrink::ImgSplitter_MouseUp()
 {
     Controls &c = f.c;
     WidgetTwips::setLeft(c.ImgSplitter, WidgetTwips::rectOf(c.picSplitter).Left);
-    if (f.sub.debug)
-        f.sub.debug->lay_out_debug_area();
+    f.sub.debug->lay_out_debug_area();
     c.picSplitter->hide();
     f.app.Splitter_Dragging = vb::False;
 }

@@ -104,6 +104,5 @@ void TabStrips::TabStrip2_Click()
     m_shown2 = position;
     // The debug page lays itself out from the panel width.
     if (position == 2)
-        if (f.sub.debug)
-            f.sub.debug->lay_out_debug_area();
+        f.sub.debug->lay_out_debug_area();
 }

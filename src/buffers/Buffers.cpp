@@ -32,8 +32,6 @@ Buffers::Buffers(Form &form, QObject *parent) : QObject(parent), f(form) {}
 
 ModelMap Buffers::model() const
 {
-    if (m_model)
-        return m_model();
     return ModelMaps::fromRecord(f.devices.Selected_MCU, f.c.txtDevice->text(), f.c.txtISP_reange[1]->text());
 }
 

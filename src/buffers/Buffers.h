@@ -21,9 +21,6 @@ public:
     explicit Buffers(Form &form, QObject *parent = nullptr);
 
     // --- seams to other subsystems ---
-    // The selected model's map (device database: Selected_MCU, txtDevice, txtISP_reange(1)).
-    // The selected model by default; tests may hand in another.
-    void setModelSource(std::function<ModelMap()> source) { m_model = std::move(source); }
     // The project loader for ".QMK" files chosen in a load dialog (after the project page is shown).
     void setProjectLoader(std::function<void(const QString &path)> loader) { m_projectLoader = std::move(loader); }
     // What the watch runs after a reload: the user command path and the plain download, each set
@@ -99,6 +96,7 @@ private:
     };
     View viewOf(int index);
     View viewOf(const FileRecord &rec) { return viewOf(rec.isCode() ? 0 : 1); }
+    // The selected model's map (Selected_MCU, txtDevice, txtISP_reange(1)).
     ModelMap model() const;
     bool loadButton(const QString &kind, FileRecord &rec);
     // A file loaded by its button: File_Path, the buffer's caption and its setting follow it.
@@ -109,7 +107,6 @@ private:
     AutoIncreasePanel panelOf(bool code) const;
 
     Form &f;
-    std::function<ModelMap()> m_model;
     std::function<void(const QString &)> m_projectLoader;
     std::function<void()> m_sendUserCode;
     std::function<void()> m_download;

@@ -1,7 +1,6 @@
 #pragma once
 // Form-level fields of the application shell.
 
-#include "form/ShellHooks.h"
 #include "base/vb.h"
 
 #include <QString>
@@ -34,7 +33,4 @@ struct AppState {
     vb::Integer Job_Running = vb::False;
     // Run when a job's handler returns (set by the shell: the job buttons come back).
     std::function<void()> On_Job_Done;
-
-    // Procedures of other subsystems that the shell calls.
-    ShellHooks hooks;
 };

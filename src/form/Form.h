@@ -12,7 +12,6 @@
 #include "isp/IspState.h"
 #include "link/LinkState.h"
 #include "options/OptionState.h"
-#include "project/ProjectState.h"
 #include "targets/TargetState.h"
 
 class SerialControl;
@@ -24,7 +23,6 @@ struct Form {
     BufferState buffers;
     IspState isp;
     OptionState options;
-    ProjectState project;
     DebugState debug;
     TargetState targets;
 

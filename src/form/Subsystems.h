@@ -19,6 +19,7 @@ class Link;
 class MainSettings;
 class OfflineBoard;
 class Shell;
+class SplitterShrink;
 class TabStrips;
 class UserCode;
 
@@ -27,6 +28,7 @@ struct Subsystems {
     Captions *captions = nullptr;
     FormLayout *layout = nullptr;
     TabStrips *tabs = nullptr;
+    SplitterShrink *splitter = nullptr; // the splitter, shrink and progress bar placing
     MainSettings *settings = nullptr;
     Devices *devices = nullptr;
     Buffers *buffers = nullptr;

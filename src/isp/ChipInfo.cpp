@@ -55,20 +55,18 @@ void DownloadRun::print_MCU_info(vb::Integer /*series_byte*/, vb::Integer status
         for (const ChipInfoReport::LabelStep &s : ChipInfoReport::fixed_note_labels(f.app.English_Mode))
             applyLabel(f.c.LabLock[s.index], s);
     f.log.addLines(p.tailLines);
-    if (OptionPanel *panel = f.sub.options) {
-        switch (p.report) {
-        case ChipInfoReport::OptionReport::C:
-            panel->show_chip_options_C();
-            break;
-        case ChipInfoReport::OptionReport::EFG:
-            panel->show_chip_options_EFG();
-            break;
-        case ChipInfoReport::OptionReport::H:
-            panel->show_chip_options_H();
-            break;
-        case ChipInfoReport::OptionReport::None:
-            break;
-        }
+    switch (p.report) {
+    case ChipInfoReport::OptionReport::C:
+        f.sub.options->show_chip_options_C();
+        break;
+    case ChipInfoReport::OptionReport::EFG:
+        f.sub.options->show_chip_options_EFG();
+        break;
+    case ChipInfoReport::OptionReport::H:
+        f.sub.options->show_chip_options_H();
+        break;
+    case ChipInfoReport::OptionReport::None:
+        break;
     }
     // The caret to the end of the report.
     f.log.caretToEnd();

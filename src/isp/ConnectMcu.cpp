@@ -109,8 +109,7 @@ void DownloadRun::comReadChipLock_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    if (f.sub.debug)
-        f.sub.debug->imgOpen_Click(0);
+    f.sub.debug->imgOpen_Click(0);
     setBusy();
     f.isp.Stop_Download = vb::False;
     f.isp.Stop_Requested = vb::False;

@@ -4,6 +4,7 @@
 
 #include "form/JobGuard.h"
 #include "app/Shell.h"
+#include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
 #include "buffers/FileKind.h"
 #include "debug/Debug.h"
@@ -41,19 +42,7 @@ void unlockOptionsAndLeaveRunMode(Form &f)
 
 } // namespace
 
-DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form), m_beeps(form)
-{
-    if (f.sub.isp) {
-        IspSeams &s = f.sub.isp->seams();
-        s.check_MCU_type = [this] { return check_MCU_type(); };
-        s.print_MCU_info = [this](vb::Integer series, vb::Integer status) { print_MCU_info(series, status); };
-        s.show_MCU_info_labels = [this](vb::Integer v, vb::Integer s2, vb::Integer st, vb::Integer sp) {
-            show_MCU_info_labels(v, s2, st, sp);
-        };
-        s.Timer9_Timer = [this] { Timer9_Timer(); };
-    }
-    f.app.hooks.comStop_Download_Click = [this] { comStop_Download_Click(); };
-}
+DownloadRun::DownloadRun(Form &form, QObject *parent) : QObject(parent), f(form), m_beeps(form) {}
 
 void DownloadRun::stopLines()
 {
@@ -113,8 +102,7 @@ void DownloadRun::comDownload_Click(int Index)
 void DownloadRun::download_run(int Index)
 {
     // The ISP path takes the port.
-    if (f.sub.debug)
-        f.sub.debug->imgOpen_Click(0);
+    f.sub.debug->imgOpen_Click(0);
     f.sub.link->close_ISP_port();
     // Nothing to download without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
@@ -263,8 +251,7 @@ bool DownloadRun::programOneChip()
         return false;
     const bool baudKept = vb::Left(f.c.cobBaudMax->currentText(), 4) == f.link.Start_Baud;
     f.sub.link->delay_ms(baudKept ? 1000 : 100);
-    if (f.sub.isp->seams().place_progress_bar)
-        f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
 
     // Options.
     if (stoppedBetweenSteps())
@@ -331,7 +318,7 @@ void DownloadRun::normalEnd()
     // The chip leaves its boot loader.
     f.sub.link->send_command_82_and_wait();
     // The debug assistant takes the port to hear the new application.
-    if (f.c.che_AutoOpenPort->isChecked() && f.sub.debug) {
+    if (f.c.che_AutoOpenPort->isChecked()) {
         f.sub.debug->imgNotOpen_Click(0);
         return;
     }

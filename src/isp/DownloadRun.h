@@ -15,8 +15,6 @@ class DownloadRun : public QObject
 {
     Q_OBJECT
 public:
-    // Connects itself to the engine's seams (model check, chip report, Timer9) and to the shell's
-    // stop hook.
     explicit DownloadRun(Form &form, QObject *parent = nullptr);
 
     // ---- Job buttons (refused while another job is on the stack) ----

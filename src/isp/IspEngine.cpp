@@ -6,6 +6,7 @@
 #include "form/WaitScope.h"
 #include "isp/BaudRate.h"
 #include "isp/BlockFrames.h"
+#include "isp/DownloadRun.h"
 #include "isp/FirmwareVersion.h"
 #include "isp/IspCommand.h"
 #include "isp/StatusFrame.h"
@@ -16,6 +17,7 @@
 #include "link/ReceiveBuffer.h"
 #include "options/OptionComposer.h"
 #include "options/OptionKeys.h"
+#include "options/OptionPanel.h"
 #include "options/StatusBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
@@ -24,26 +26,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-namespace {
-
-// A panel that is not there: the composer keeps the values the option tables hold.
-class NoPanel : public OptionPanelReader
-{
-public:
-    void read_option_panel() override {}
-    std::optional<QString> prescalerText() const override { return std::nullopt; }
-};
-
-NoPanel g_noPanel;
-
-} // namespace
-
 IspEngine::IspEngine(Form &form, QObject *parent) : QObject(parent), f(form), port(*form.MSComm1), m_beeps(form)
 {
-    if (f.sub.link)
-        f.sub.link->seams().send_preamble_command = [this](vb::Integer command) { return send_preamble_command(command); };
-    if (f.c.Timer9)
-        connect(f.c.Timer9, &WindowTimer::Timer, this, &IspEngine::Timer9_Timer);
+    f.sub.link->seams().send_preamble_command = [this](vb::Integer command) { return send_preamble_command(command); };
 }
 
 IspEngine::~IspEngine() = default;
@@ -136,7 +121,7 @@ void IspEngine::sendFrame(const QByteArray &frame)
 
 void IspEngine::composeOptionBytes()
 {
-    compose_option_bytes(f.options, McuFamily(family()), m_seams.panel ? *m_seams.panel : g_noPanel);
+    compose_option_bytes(f.options, McuFamily(family()), *f.sub.options);
 }
 
 void IspEngine::decodeChipOptions()
@@ -159,13 +144,15 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
 {
     ChipInfoSeams seams;
     seams.format_firmware_version = [this](vb::Integer v) { format_firmware_version(v); };
-    seams.print_MCU_info = m_seams.print_MCU_info;
-    seams.show_MCU_info_labels = m_seams.show_MCU_info_labels;
+    seams.print_MCU_info = [this](vb::Integer series, vb::Integer flags) { f.sub.run->print_MCU_info(series, flags); };
+    seams.show_MCU_info_labels = [this](vb::Integer version, vb::Integer series, vb::Integer flags, vb::Integer spare) {
+        f.sub.run->show_MCU_info_labels(version, series, flags, spare);
+    };
     seams.append_status_line = [this](const QString &line) { f.log.append_status_line(line); };
     // Only the bytes before the reply's check are the chip's.
     const bool taken = copy_option_bytes_from_frame(f.options, McuFamily(family()), reply, static_cast<int>(reply.size()),
                                                     CommandFrame::genericCheck(f.link.CRC_Frame_Mode, sum16()),
-                                                    m_seams.panel ? *m_seams.panel : g_noPanel, seams);
+                                                    *f.sub.options, seams);
     if (taken)
         f.isp.Handshake_OK = vb::True;
     return taken;
@@ -276,8 +263,3 @@ void IspEngine::send_demo_command(vb::Integer command)
     port.Output(frame);
 }
 
-void IspEngine::Timer9_Timer()
-{
-    if (m_seams.Timer9_Timer)
-        m_seams.Timer9_Timer();
-}

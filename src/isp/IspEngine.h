@@ -15,35 +15,19 @@
 #include <functional>
 #include <optional>
 
-class OptionPanelReader;
 class SerialControl;
-
-// Calls out of the protocol phases into the download run and the window. An unset one is skipped
-// (check_MCU_type then passes).
-struct IspSeams {
-    // The model check: True when the chip agrees with the selected model; on False it has logged
-    // its own message.
-    std::function<bool()> check_MCU_type;
-    // The chip information report: the log lines and the labels.
-    std::function<void(vb::Integer series, vb::Integer flags)> print_MCU_info;
-    std::function<void(vb::Integer version, vb::Integer series, vb::Integer flags, vb::Integer spare)> show_MCU_info_labels;
-    // Timer9's tick: the connection advice while the chip is silent.
-    std::function<void()> Timer9_Timer;
-    // The shell's placement of the progress bar ("DOWN LOAD" or "HIDE").
-    std::function<void(const QString &mode)> place_progress_bar;
-    // The option panel as the composer reads it; null leaves the panel's values as they stand.
-    OptionPanelReader *panel = nullptr;
-};
 
 class IspEngine : public QObject
 {
     Q_OBJECT
 public:
-    // Takes over the link's send_preamble_command and connects Timer9's tick.
+    // Takes over the link's send_preamble_command.
     IspEngine(Form &form, QObject *parent = nullptr);
     ~IspEngine() override;
 
-    IspSeams &seams() { return m_seams; }
+    // The handshake's model check (the download run's check_MCU_type), on unless turned off: off,
+    // a download's handshake goes on whatever chip answers (for the protocol phases run alone).
+    void setModelCheck(bool on) { m_modelCheck = on; }
 
     // ---- Handshake and status frame ----
     // True (-1) when the handshake failed or was stopped; newbaud is written on success only.
@@ -80,17 +64,14 @@ public:
 
     // ---- Offline board: one range of the board image in 512-byte pages of CRC block frames ----
     // 0 when every page was acknowledged, -1 when one failed all its tries or a stop came.
-    vb::Integer download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, vb::Long unused);
-    void send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat, bool unused,
-                   bool &failed);
-    void send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat, vb::Long unused,
-                            bool &failed);
+    vb::Integer download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to);
+    void send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat, bool &failed);
+    void send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat, bool &failed);
 
     // ---- Prefixed and demo command frames ----
     vb::Integer send_preamble_command(vb::Integer command);
     void send_demo_command(vb::Integer command);
 
-    void Timer9_Timer();
     // The option panel read and composed into Option_Bytes (the handshake's composer; the
     // offline board image and its mode-1 record take their option bytes from it).
     void composeOptionBytes();
@@ -158,6 +139,6 @@ private:
 
     Form &f;
     SerialControl &port;
-    IspSeams m_seams;
+    bool m_modelCheck = true;
     Beeps m_beeps;
 };

@@ -32,8 +32,7 @@ void IspEngine::build_erase_frame(QByteArray &frame)
 {
     vb::Long first = 0, last = 0;
     get_erase_range(first, last);
-    const vb::Integer blocks =
-        f.sub.devices ? f.sub.devices->get_erase_block_count(f.isp.Firmware_Letter, f.isp.Firmware_Version) : vb::Integer(255);
+    const vb::Integer blocks = f.sub.devices->get_erase_block_count(f.isp.Firmware_Letter, f.isp.Firmware_Version);
     frame = EraseFrame::build_erase_frame(blocks, f.isp.Firmware_Letter, f.isp.Firmware_Version, {first, last}, sum16(),
                                           f.isp.Frame_Sum);
 }

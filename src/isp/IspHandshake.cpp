@@ -5,6 +5,7 @@
 #include "isp/IspEngine.h"
 #include "isp/StatusFrame.h"
 #include "devices/Devices.h"
+#include "isp/DownloadRun.h"
 #include "link/Commands.h"
 #include "link/Link.h"
 #include "link/LinkTiming.h"
@@ -57,7 +58,7 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
             return vb::False;
         }
         fetchOptions = true; // the frame lacked its options: ask for them
-    } else if (L > 25 && m_seams.check_MCU_type && !m_seams.check_MCU_type()) {
+    } else if (L > 25 && m_modelCheck && !f.sub.run->check_MCU_type()) {
         return vb::True;
     }
 
@@ -229,13 +230,13 @@ bool IspEngine::decodeStatusFrame(const QByteArray &frame)
         f.isp.Chip_ID_Known = vb::True;
         if (id->low)
             f.isp.Chip_ID_Low = *id->low;
-        if (!id->lookUp.isEmpty() && f.sub.devices) {
+        if (!id->lookUp.isEmpty()) {
             vb::Integer table = 0, row = 0;
             f.isp.Chip_Model = f.sub.devices->find_device_by_ID(id->lookUp, table, row);
         }
     }
     // Fills Detected_MCU alone: the selected model's MCU block size stays for the model check.
-    if (!f.isp.Chip_Model.isEmpty() && f.sub.devices
+    if (!f.isp.Chip_Model.isEmpty()
         && f.sub.devices->load_device_by_name(f.isp.Chip_Model, f.devices.Detected_MCU).isEmpty())
         return false;
 
@@ -253,11 +254,9 @@ bool IspEngine::decodeStatusFrame(const QByteArray &frame)
         f.isp.Status_Options_Read = vb::True;
     }
     decodeChipOptions();
-    if (m_seams.print_MCU_info)
-        m_seams.print_MCU_info(static_cast<vb::Integer>(series), static_cast<vb::Integer>(status));
-    if (m_seams.show_MCU_info_labels)
-        m_seams.show_MCU_info_labels(static_cast<vb::Integer>(version), static_cast<vb::Integer>(series),
-                                     static_cast<vb::Integer>(status), 0);
+    f.sub.run->print_MCU_info(static_cast<vb::Integer>(series), static_cast<vb::Integer>(status));
+    f.sub.run->show_MCU_info_labels(static_cast<vb::Integer>(version), static_cast<vb::Integer>(series),
+                                    static_cast<vb::Integer>(status), 0);
     return true;
 }
 

@@ -25,7 +25,7 @@ QString kbyteText(vb::Long bytes)
 
 } // namespace
 
-vb::Integer IspEngine::download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to, vb::Long)
+vb::Integer IspEngine::download_range(bool split, const QByteArray &image, vb::Long from, vb::Long to)
 {
     const vb::Long start = from - from % 512;
     const vb::Long firstPage = start / 512;
@@ -44,7 +44,7 @@ vb::Integer IspEngine::download_range(bool split, const QByteArray &image, vb::L
     bool failed = true;
     for (vb::Long i = 0; i <= n; ++i) {
         for (int k = 0; k < 6; ++k) {
-            send_page(split, image, address, pageEnd, k > 0, false, failed);
+            send_page(split, image, address, pageEnd, k > 0, failed);
             if (f.isp.Stop_Download)
                 return -1;
             if (!failed)
@@ -62,7 +62,7 @@ vb::Integer IspEngine::download_range(bool split, const QByteArray &image, vb::L
     for (int k = 0; k < 3; ++k) {
         if (f.isp.Stop_Download)
             return -1;
-        send_page(split, image, address, to, k > 0, false, failed);
+        send_page(split, image, address, to, k > 0, failed);
         if (!failed) {
             if (label)
                 label->setText(kbyteText(to - start + 1));
@@ -76,12 +76,12 @@ vb::Integer IspEngine::download_range(bool split, const QByteArray &image, vb::L
     return -1;
 }
 
-void IspEngine::send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat, bool,
+void IspEngine::send_page(bool split, const QByteArray &image, vb::Long from, vb::Long to, bool first_repeat,
                           bool &failed)
 {
     failed = false;
     if (!split) {
-        send_offline_block(image, from, vb::Integer(std::clamp<vb::Long>(to - from + 1, 0, 32767)), first_repeat, 0,
+        send_offline_block(image, from, vb::Integer(std::clamp<vb::Long>(to - from + 1, 0, 32767)), first_repeat,
                            failed);
         return;
     }
@@ -93,7 +93,7 @@ void IspEngine::send_page(bool split, const QByteArray &image, vb::Long from, vb
     bool repeat = first_repeat;
     for (vb::Long address = from; address <= to; address += size) {
         const vb::Integer count = vb::Integer(std::min<vb::Long>(size, to - address + 1));
-        send_offline_block(image, address, count, repeat, 0, failed);
+        send_offline_block(image, address, count, repeat, failed);
         repeat = false;
         if (failed || f.isp.Stop_Download) {
             failed = true;
@@ -102,7 +102,7 @@ void IspEngine::send_page(bool split, const QByteArray &image, vb::Long from, vb
     }
 }
 
-void IspEngine::send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat, vb::Long,
+void IspEngine::send_offline_block(const QByteArray &image, vb::Long address, vb::Integer count, bool repeat,
                                    bool &failed)
 {
     failed = true;

@@ -83,7 +83,7 @@ bool IspEngine::sendOptionFrameAndWait(int waitMs)
     in.mcuClock = f.link.MCU_Clock;
     if (in.family == 0) {
         const bool doubleSpeed = f.c.Option0[0] && f.c.Option0[0]->isChecked();
-        in.pcaByte = f.sub.devices ? f.sub.devices->is_PCA_model(doubleSpeed) : vb::Integer(0x40);
+        in.pcaByte = f.sub.devices->is_PCA_model(doubleSpeed);
     }
     if (in.family == 2) {
         const bool second = vb::Val(f.options.Panel_Option_State[0]) > 0;

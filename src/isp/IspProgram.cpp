@@ -1,6 +1,7 @@
 // The programming phase: image and ranges by family, MCU blocks with repeats and progress, the
 // block frames and their answers, and the end command of the G/H command set.
 
+#include "app/SplitterShrink.h"
 #include "isp/BlockFrames.h"
 #include "isp/IspEngine.h"
 #include "isp/ProgramPlan.h"
@@ -20,8 +21,7 @@ void IspEngine::program_chip()
     f.isp.Program_Start_Time = QDateTime::currentDateTime();
     if (f.c.ProgressBar1)
         f.c.ProgressBar1->setValue(f.c.ProgressBar1->minimum());
-    if (m_seams.place_progress_bar)
-        m_seams.place_progress_bar(QStringLiteral("DOWN LOAD"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("DOWN LOAD"));
     const QString time = f.log.timeNow();
     f.log.append_status_line(QStringLiteral("Programming...") + QStringLiteral(" ( Begin: ") + time + QStringLiteral(" )"),
                   QStringLiteral("正在下载...") + QStringLiteral(" ( 开始时间: ") + time + QStringLiteral(" )"));

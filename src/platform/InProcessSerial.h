@@ -25,7 +25,6 @@ public:
 
     // The peer's own line settings; bytes are garbled while the tool's differ.
     void setPeerSettings(const LineSettings &s) { m_peerSettings = s; m_peerSettingsSet = true; }
-    void clearPeerSettings() { m_peerSettingsSet = false; }
     // The tool side's current state.
     bool toolOpen() const;
     LineSettings toolSettings() const;

@@ -39,7 +39,6 @@ public:
     // <reason>", unless `report` is Quiet (an open that is only a side step of its caller).
     OpenError setPortOpen(bool open, OpenReport report = OpenReport::Print);
     QString lastErrorText() const { return m_lastError; }
-    QString deviceName() const { return m_device; }
 
     qint64 InBufferCount() const;
     qint64 OutBufferCount() const;

@@ -53,9 +53,7 @@ struct ProjectJob {
     bool dataInUse = false;
     QByteArray data;
 
-    // Last_Index of each part (-1 for no bytes) and the sums the file carries.
-    vb::Long codeLastIndex() const { return static_cast<vb::Long>(code.size()) - 1; }
-    vb::Long dataLastIndex() const { return static_cast<vb::Long>(data.size()) - 1; }
+    // The sums the file carries.
     vb::Long codeSum() const { return Project::byteSum(code); }
     vb::Long dataSum() const { return Project::byteSum(data); }
 

@@ -66,10 +66,8 @@ void OfflineBoard::Read24C512_Click()
     ap.Buffer.fill('\0');
     ap.Buffer.replace(0, scratch.size(), scratch);
     ap.Last_Index = 0xFFFF;
-    if (f.sub.buffers) {
-        f.sub.buffers->refresh_buffer_view(ap, f.buffers.AP_Auto_Increase);
-        f.sub.buffers->render_hex_view(ap.Buffer, 0, 0xFFFF, f.c.txtBuffer, f.buffers.AP_Auto_Increase);
-    }
+    f.sub.buffers->refresh_buffer_view(ap, f.buffers.AP_Auto_Increase);
+    f.sub.buffers->render_hex_view(ap.Buffer, 0, 0xFFFF, f.c.txtBuffer, f.buffers.AP_Auto_Increase);
     endReadBack();
 }
 

@@ -4,6 +4,7 @@
 
 #include "form/JobGuard.h"
 #include "app/Shell.h"
+#include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
 #include "isp/BlockFrames.h"
 #include "isp/IspEngine.h"
@@ -140,8 +141,7 @@ bool DemoDownload::programDemoChip(bool autoIncrease)
     if (f.isp.Program_OK == vb::False)
         return false;
     // The result with the run's time.
-    if (f.sub.isp->seams().place_progress_bar)
-        f.sub.isp->seams().place_progress_bar(QStringLiteral("HIDE"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
     f.sub.isp->send_demo_command(0xB1);
     f.sub.isp->send_demo_command(0xB1);
     const qint64 elapsed = f.isp.Program_Start_Time.secsTo(QDateTime::currentDateTime());

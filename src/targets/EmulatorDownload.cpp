@@ -2,6 +2,7 @@
 
 #include "form/JobGuard.h"
 #include "app/Shell.h"
+#include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
@@ -121,12 +122,6 @@ void EmulatorDownload::loadSoftIceImage(const QByteArray &image, const QString &
     f.sub.shell->set_UI_mode(1);
 }
 
-void EmulatorDownload::placeBar(const QString &mode)
-{
-    if (f.sub.isp->seams().place_progress_bar)
-        f.sub.isp->seams().place_progress_bar(mode);
-}
-
 bool EmulatorDownload::programSoftIce()
 {
     FileRecord &ap = f.buffers.AP_File;
@@ -150,7 +145,7 @@ bool EmulatorDownload::programSoftIce()
     }
     if (ok) {
         f.log.clear();
-        placeBar(QStringLiteral("HIDE"));
+        f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
         range(0, 0x7F);
         ok = program();
     }
@@ -161,11 +156,11 @@ void EmulatorDownload::finishSoftIce()
 {
     // The closing command, then a pause of about six seconds shown on the bar.
     f.log.clear();
-    placeBar(QStringLiteral("HIDE"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
     f.sub.link->send_command_82_and_wait();
     QProgressBar *bar = f.c.ProgressBar1;
     bar->setRange(0, 300);
-    placeBar(QStringLiteral("DOWN LOAD"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("DOWN LOAD"));
     WindowTimer *t = f.c.Timer10;
     const int kept = t->Interval();
     t->setInterval(20);
@@ -175,7 +170,7 @@ void EmulatorDownload::finishSoftIce()
         t->setEnabled(false);
         bar->setValue(n);
     }
-    placeBar(QStringLiteral("HIDE"));
+    f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
     t->setInterval(kept);
     f.log.clear();
     f.log.append_status_line(QStringLiteral("Download Soft_ICE is succeed."),

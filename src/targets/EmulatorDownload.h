@@ -32,5 +32,4 @@ private:
     bool programSoftIce();
     // The closing command, the pause and the success messages.
     void finishSoftIce();
-    void placeBar(const QString &mode);
 };

@@ -8,6 +8,8 @@
 #include "targets/OfflineImage.h"
 #include "targets/TargetJob.h"
 
+#include <QString>
+
 // The answer of a board command whose result is a failure flag: a type that cannot be read the
 // wrong way round.
 enum class BoardAnswer { Answered, NoAnswer };
@@ -70,6 +72,10 @@ private:
     // failure line; then the bar hidden, the port closed and the window's mode restored.
     bool readBoardBlocks(QByteArray &scratch);
     void endReadBack();
+
+    // The stop line's two halves.
+    static inline const QString kStopEnglish = QStringLiteral("Operation is stop.");
+    static inline const QString kStopChinese = QStringLiteral("操作被停止.");
 
     // The Stop button was pressed since the read-back began.
     bool m_operatorStop = false;

@@ -35,14 +35,12 @@ void TargetJob::openFailureLines()
 
 void TargetJob::stopDownload()
 {
-    if (f.sub.run)
-        f.sub.run->comStop_Download_Click();
+    f.sub.run->comStop_Download_Click();
 }
 
 void TargetJob::closeTerminal()
 {
-    if (f.sub.debug)
-        f.sub.debug->imgOpen_Click(0);
+    f.sub.debug->imgOpen_Click(0);
 }
 
 bool TargetJob::openPortAt(const QString &baud, const QString &parity, const QString &dataBits, const QString &stopBits)

@@ -20,8 +20,7 @@ void UserCode::wireControls()
     onClick(f.c.comSendUserCode, [this] { comSendUserCode_Click(); });
     for (int i = 0; i < 2; ++i)
         onClick(f.c.comHelp[i], [this, i] { comHelp_Click(vb::Integer(i)); });
-    if (f.sub.buffers)
-        f.sub.buffers->setWatchUserCommand([this] { comSendUserCode_Click(); });
+    f.sub.buffers->setWatchUserCommand([this] { comSendUserCode_Click(); });
 }
 
 void UserCode::comSendUserCode_Click()
@@ -69,8 +68,7 @@ void UserCode::comSendUserCode_Click()
     }
     f.sub.link->delay_ms(20);
     // The download runs inside this job (the guard is already held).
-    if (f.sub.run)
-        f.sub.run->download_run(0);
+    f.sub.run->download_run(0);
 }
 
 void UserCode::comHelp_Click(vb::Integer Index)

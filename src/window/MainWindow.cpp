@@ -65,8 +65,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     createSubsystems();
     m_isp = new IspEngine(m_form, this);
     m_form.sub.isp = m_isp;
-    m_isp->seams().place_progress_bar = [this](const QString &mode) { m_splitter->place_progress_bar(mode); };
-    m_isp->seams().panel = m_options;
     m_run = new DownloadRun(m_form, this);
     m_form.sub.run = m_run;
     m_board = new OfflineBoard(m_form, this);
@@ -168,6 +166,7 @@ void MainWindow::createSubsystems()
     m_form.sub.captions = m_captions.get();
     m_form.sub.layout = m_layout.get();
     m_form.sub.tabs = m_tabs;
+    m_form.sub.splitter = m_splitter;
     m_form.sub.settings = m_settings;
 
     m_controlIndex = std::make_unique<ControlIndex>(this);
@@ -281,6 +280,7 @@ void MainWindow::wireRunEvents()
     for (int i = 0; i < 2; ++i)
         connect(c.comDownload[i], &QPushButton::clicked, r, [r, i] { r->comDownload_Click(i); });
     connect(c.comStop_Download, &QPushButton::clicked, r, [r] { r->comStop_Download_Click(); });
+    connect(c.Timer9, &WindowTimer::Timer, r, &DownloadRun::Timer9_Timer);
     connect(c.comReadChipLock, &QPushButton::clicked, r, [r] { r->comReadChipLock_Click(); });
     connect(c.comClear_OK_Count, &QPushButton::clicked, r, [r] { r->comClear_OK_Count_Click(); });
     new EventHook(c.imgOpen_sys, [r](QEvent *e) {

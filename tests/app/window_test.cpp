@@ -194,19 +194,20 @@ TEST_F(WindowFixture, FirstCloseWaitsForTheTimerSecondCloseUnloadsAtOnce)
     EXPECT_FALSE(w->form().c.TimerUnload->Enabled());
 
     // Every request stops a running download and a running ISP-demo download.
+    // Each stop raises its own flag: Stop_Download for the download, Demo_Stop for the demo.
     auto w2 = open();
-    QStringList stops;
-    w2->form().app.hooks.comStop_Download_Click = [&] { stops << "download"; };
-    // The ISP-demo stop is called directly: it raises Demo_Stop.
-    w2->form().targets.Demo_Stop = vb::False;
+    Form &f2 = w2->form();
+    f2.isp.Stop_Download = vb::False;
+    f2.targets.Demo_Stop = vb::False;
     EXPECT_FALSE(w2->close());
-    EXPECT_EQ(stops, QStringList({"download"}));
-    EXPECT_EQ(w2->form().targets.Demo_Stop, vb::True);
-    w2->form().targets.Demo_Stop = vb::False;
+    EXPECT_EQ(f2.isp.Stop_Download, vb::True);
+    EXPECT_EQ(f2.targets.Demo_Stop, vb::True);
+    f2.isp.Stop_Download = vb::False;
+    f2.targets.Demo_Stop = vb::False;
     EXPECT_TRUE(w2->close());
     EXPECT_FALSE(w2->isVisible());
-    EXPECT_EQ(stops, QStringList({"download", "download"}));
-    EXPECT_EQ(w2->form().targets.Demo_Stop, vb::True);
+    EXPECT_EQ(f2.isp.Stop_Download, vb::True);
+    EXPECT_EQ(f2.targets.Demo_Stop, vb::True);
 }
 
 TEST_F(WindowFixture, CloseDuringAWaitUnloadsOnlyAfterTheHandlerReturns)

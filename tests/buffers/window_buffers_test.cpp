@@ -41,21 +41,6 @@ using namespace hexfixture;
 
 namespace {
 
-// A family-2 model: code to 0xF7FF, ISP range from 0xF800.
-ModelMap family2()
-{
-    ModelMap m;
-    m.Family = 2;
-    m.AP_End = 0xF7FF;
-    m.Data_Start = 0;
-    m.Data_End = 0xFFFF;
-    m.Reserved_Start = 0xF800;
-    m.ISP_Range_Start = 0xF800;
-    m.Reserved_End = 0xFFFF;
-    m.Shown_End = 0xF7FF;
-    return m;
-}
-
 // The system's words for an error number, as a failed write reports them: Qt's, in Qt's
 // language.
 QString systemReason(int error)
@@ -83,10 +68,10 @@ protected:
             return nextFile;
         });
         w = std::make_unique<MainWindow>();
-        // A model with a data area, so that the data file's controls and page are available.
-        f().c.txtDevice->setText(QStringLiteral("QMK49C8371"));
+        // A model with 8 K of code and a data area, so that the data file's controls and page
+        // are available.
+        f().c.txtDevice->setText(QStringLiteral("QMK49C8372"));
         w->model().set_up_model_UI();
-        b().setModelSource([] { return family2(); });
     }
     void TearDown() override
     {

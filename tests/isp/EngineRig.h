@@ -43,7 +43,7 @@ struct EngineRig {
         f = &window->form();
         isp = &window->isp();
         // The phases alone: the model check belongs to the download run (tested there).
-        isp->seams().check_MCU_type = {};
+        isp->setModelCheck(false);
         f->c.combCommPort->setCurrentIndex(0);
         f->c.cobBaudMin->setCurrentText(baudMin);
         f->c.cobBaudMax->setCurrentText(baudMax);

@@ -26,7 +26,7 @@ struct RunRig : EngineRig {
         // The model as the window takes it up (the tree lists neither family 5 nor 6): the
         // record, the option panel for its family and the model's controls.
         EXPECT_EQ(f->sub.model->set_up_model_UI(), cfg.modelName) << "model set-up";
-        isp->seams().check_MCU_type = [this] { return run->check_MCU_type(); };
+        isp->setModelCheck(true);
         Dialogs::setMessageHandler([this](const Dialogs::MessageCall &m) {
             messages.push_back(m);
             return int(Dialogs::vbOK);

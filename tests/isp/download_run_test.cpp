@@ -9,7 +9,7 @@
 #include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
 #include "project/ProjectFiles.h"
-#include "platform/PaintThrottle.h"
+#include "window/EventHook.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"
 
@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -213,9 +212,9 @@ TEST(ReDownload, ACounterAtZeroAdvancesLikeAnyOther)
 
 // ---- Progress --------------------------------------------------------------------------------
 
-// The caption and the bar after the last block, as the window has painted them when the bar is
-// put away, against a fresh paint of the same place: at 115200 the blocks come faster than the
-// window repaints them, so a last change that is set but never painted shows as an older one.
+// The caption and the bar as the window last painted them before the bar was put away: at 115200
+// the blocks come faster than the window repaints them, so a last change that is set but never
+// painted shows as an older one.
 TEST(Progress, TheOperatorSeesTheLastBlockBeforeTheBarIsPutAway)
 {
     RunRig rig(seriesA(), "9600", "115200");
@@ -223,32 +222,25 @@ TEST(Progress, TheOperatorSeesTheLastBlockBeforeTheBarIsPutAway)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.window.get()));
     rig.loadImage(2000); // blocks of 128 up to 07FF
     const Controls &c = rig.f->c;
-    QString caption;
-    int value = -1;
-    QImage painted, fresh;
-    auto &place = rig.isp->seams().place_progress_bar;
-    place = [&, windowPlace = place](const QString &mode) {
-        if (mode == QLatin1String("HIDE")) {
-            testenv::pump(PaintThrottle::kSettleMs); // room for a loaded machine
-            caption = c.labKbyte->text();
-            value = c.ProgressBar1->value();
-            QWidget *w = rig.window.get();
-            const QRect r = QRect(c.labKbyte->mapTo(w, QPoint()), c.labKbyte->size())
-                                .united(QRect(c.ProgressBar1->mapTo(w, QPoint()), c.ProgressBar1->size()));
-            painted = w->screen()->grabWindow(w->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
-            fresh = w->grab(r).toImage();
-        }
-        windowPlace(mode);
-    };
+    // What each paint of the two controls drew; the bar is painted only while it is shown, and
+    // the caption is emptied as the bar is put away.
+    QString paintedCaption;
+    int paintedValue = -1;
+    new EventHook(c.labKbyte, [&](QEvent *e) {
+        if (e->type() == QEvent::Paint && !c.labKbyte->text().isEmpty())
+            paintedCaption = c.labKbyte->text();
+    });
+    new EventHook(c.ProgressBar1, [&](QEvent *e) {
+        if (e->type() == QEvent::Paint)
+            paintedValue = c.ProgressBar1->value();
+    });
     rig.clickDownload();
 
     EXPECT_TRUE(rig.log().contains(kProgramOK)) << rig.log().toStdString();
-    EXPECT_EQ(caption, "2.000K");
-    EXPECT_EQ(value, 2048);
-    EXPECT_EQ(value, c.ProgressBar1->maximum());
-    ASSERT_FALSE(painted.isNull());
-    EXPECT_TRUE(painted.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32))
-        << "the window shows an older block";
+    EXPECT_FALSE(c.ProgressBar1->isVisible());
+    EXPECT_EQ(paintedCaption.toStdString(), "2.000K") << "the window shows an older block";
+    EXPECT_EQ(paintedValue, 2048);
+    EXPECT_EQ(c.ProgressBar1->maximum(), 2048);
 }
 
 // ---- Busy mode and the job guard -------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "isp/OptionWrite.h"
 #include "link/LinkTiming.h"
 #include "options/OptionPanel.h"
+#include "platform/Dialogs.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -192,16 +193,12 @@ TEST(Download, AdviceTimerWhileTheChipIsSilent)
 {
     EngineRig rig(ChipConfig::forModel("QMK49C8171"), "9600", "115200");
     rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = ChipPeer::kStatus, .occurrence = 1, .times = -1});
-    int advice = 0;
-    rig.isp->seams().Timer9_Timer = [&] {
-        ++advice;
-        rig.f->c.Timer9->setEnabled(false);
-    };
     EXPECT_EQ(rig.f->c.Timer9->Interval(), 4000);
     rig.stopAfter(5500);
     vb::Long baud = 0;
     EXPECT_EQ(rig.handshake(baud), vb::True);
-    EXPECT_EQ(advice, 1);
+    // Once in the 5.5 s: the advice turns its timer off.
+    EXPECT_EQ(rig.log().count(QStringLiteral("Connection is failure. You can try:")), 1) << rig.log().toStdString();
     EXPECT_TRUE(rig.log().endsWith("Operation is stop. / 操作被停止."));
 }
 
@@ -226,24 +223,24 @@ TEST(Download, StatusFrameLengthDecidesWhatIsReadAndChecked)
         EngineRig rig(cfg, "9600", "115200");
         rig.f->isp.Firmware_Letter = "X"; // an earlier chip's
         rig.f->isp.Chip_Model = "earlier";
-        int checks = 0;
-        rig.isp->seams().check_MCU_type = [&] {
-            ++checks;
-            return true;
-        };
+        // The model check on, with a selected model of another ID: where the check runs it
+        // fails, with its message, and ends the handshake before the baud search.
+        rig.isp->setModelCheck(true);
+        rig.f->devices.Selected_MCU.Chip_ID = "F0FF";
+        int messages = 0;
+        Dialogs::setMessageHandler([&](const Dialogs::MessageCall &) {
+            ++messages;
+            return int(Dialogs::vbOK);
+        });
         vb::Long baud = 0;
-        ASSERT_EQ(rig.handshake(baud), vb::False) << c.L;
+        EXPECT_EQ(rig.handshake(baud), c.checked ? vb::True : vb::False) << c.L;
+        Dialogs::resetHandlers();
+        EXPECT_EQ(messages, c.checked ? 1 : 0) << c.L;
+        EXPECT_EQ(rig.log().contains(QStringLiteral("MCU Type is wrong.")), c.checked) << c.L;
+        EXPECT_EQ(rig.tcommands(0x8F) > 0, !c.checked) << c.L;
         EXPECT_EQ(rig.f->isp.Chip_ID_Known != 0, c.idKnown) << c.L;
-        EXPECT_EQ(checks, c.checked ? 1 : 0) << c.L;
         EXPECT_EQ(rig.f->isp.Firmware_Letter, c.idKnown ? "C" : "X") << c.L;
         EXPECT_EQ(!rig.f->isp.Chip_Model.isEmpty(), c.looked) << c.L << " " << rig.f->isp.Chip_Model.toStdString();
         EXPECT_GT(rig.f->link.MCU_Clock, 11.0e6) << c.L;
     }
-    // A model check that fails ends the handshake.
-    ChipConfig cfg = ChipConfig::forModel("QMK25C84RC");
-    EngineRig rig(cfg, "9600", "115200");
-    rig.isp->seams().check_MCU_type = [] { return false; };
-    vb::Long baud = 0;
-    EXPECT_EQ(rig.handshake(baud), vb::True);
-    EXPECT_EQ(rig.tcommands(0x8F), 0);
 }

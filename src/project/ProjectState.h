@@ -1,5 +1,0 @@
-#pragma once
-// Form-level fields of the project files.
-
-struct ProjectState {
-};
