@@ -1,8 +1,8 @@
 #pragma once
 // The application shell: start-up and shut-down of the window, UI modes and the option lock.
 
-#include "form/Form.h"
 #include "base/vb.h"
+#include "form/Form.h"
 
 #include <QObject>
 #include <QString>

@@ -3,9 +3,9 @@
 // scrolling and in-place editing, storing a range, the code file watch, and the serial-number
 // settings. What it reads of other subsystems comes through the seams below.
 
-#include "form/Form.h"
 #include "buffers/AutoIncrease.h"
 #include "buffers/ModelMap.h"
+#include "form/Form.h"
 
 #include <QObject>
 #include <QTime>

@@ -4,9 +4,9 @@
 // four debug lists, the debug page's layout and help, and the port settings of the terminal,
 // the user command and the ISP-demo download. Procedures keep the system's names.
 
-#include "form/Form.h"
-#include "base/vb.h"
 #include "base/CodePage.h"
+#include "base/vb.h"
+#include "form/Form.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -2,10 +2,10 @@
 
 #include "app/ModelSetup.h"
 #include "base/Twips.h"
-#include "options/OptionPanel.h"
 #include "buffers/Buffers.h"
 #include "devices/DeviceLookup.h"
 #include "devices/DeviceTables.h"
+#include "options/OptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 

@@ -5,8 +5,8 @@
 // (DeviceTables.h, DeviceLookup.h); this class reads the window's inputs, calls them and applies
 // their results to the controls.
 
-#include "form/Form.h"
 #include "base/vb.h"
+#include "form/Form.h"
 
 #include <QObject>
 #include <QString>

@@ -2,13 +2,13 @@
 // The shared context of the window: the form-level fields, grouped per subsystem, and the
 // controls under their own names.
 
+#include "buffers/BufferState.h"
+#include "debug/DebugState.h"
+#include "devices/DeviceState.h"
 #include "form/AppState.h"
 #include "form/Controls.h"
 #include "form/StatusLog.h"
 #include "form/Subsystems.h"
-#include "buffers/BufferState.h"
-#include "debug/DebugState.h"
-#include "devices/DeviceState.h"
 #include "isp/IspState.h"
 #include "link/LinkState.h"
 #include "options/OptionState.h"

@@ -2,9 +2,9 @@
 
 #include "isp/DownloadRun.h"
 
-#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "debug/Debug.h"
+#include "form/JobGuard.h"
 #include "isp/IspEngine.h"
 #include "isp/ModelCheck.h"
 #include "isp/RunTexts.h"

@@ -2,12 +2,12 @@
 
 #include "isp/DownloadRun.h"
 
-#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
 #include "buffers/FileKind.h"
 #include "debug/Debug.h"
+#include "form/JobGuard.h"
 #include "isp/EraseFrame.h"
 #include "isp/IspEngine.h"
 #include "isp/RunTexts.h"

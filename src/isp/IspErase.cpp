@@ -1,8 +1,8 @@
 // The erase step: its frame and range, and the two command sets' sends and waits.
 
+#include "devices/Devices.h"
 #include "isp/EraseFrame.h"
 #include "isp/IspEngine.h"
-#include "devices/Devices.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
 

@@ -1,11 +1,11 @@
 // The handshake: sync pairs until the status frame, its decoding, the G/H status request, the baud
 // search and the switch of both ends to the found baud.
 
+#include "devices/Devices.h"
 #include "isp/BaudRate.h"
+#include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
 #include "isp/StatusFrame.h"
-#include "devices/Devices.h"
-#include "isp/DownloadRun.h"
 #include "link/Commands.h"
 #include "link/Link.h"
 #include "link/LinkTiming.h"

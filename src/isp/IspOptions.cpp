@@ -1,9 +1,9 @@
 // The option write: the family's frame, the skip test, the tries and the read-back compare.
 
+#include "devices/Devices.h"
 #include "isp/FirmwareVersion.h"
 #include "isp/IspEngine.h"
 #include "isp/OptionWrite.h"
-#include "devices/Devices.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"
 

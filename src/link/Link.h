@@ -3,8 +3,8 @@
 // event and its three routes, the command frames, and the waits and delays of every operation.
 // Procedures keep the system's names; the link's state lives in Form::link.
 
-#include "form/Form.h"
 #include "base/vb.h"
+#include "form/Form.h"
 #include "link/RxResult.h"
 #include "platform/SerialControl.h"
 

@@ -4,9 +4,9 @@
 
 #include "targets/OfflineBoard.h"
 
-#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
+#include "form/JobGuard.h"
 #include "link/CommandFrame.h"
 #include "link/Link.h"
 #include "platform/SerialControl.h"

@@ -2,10 +2,10 @@
 
 #include "targets/DemoDownload.h"
 
-#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
+#include "form/JobGuard.h"
 #include "isp/BlockFrames.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"

@@ -1,9 +1,9 @@
 #include "targets/EmulatorDownload.h"
 
-#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "app/SplitterShrink.h"
 #include "buffers/Buffers.h"
+#include "form/JobGuard.h"
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"

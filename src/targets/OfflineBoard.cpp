@@ -3,10 +3,10 @@
 
 #include "targets/OfflineBoard.h"
 
-#include "form/JobGuard.h"
 #include "app/Shell.h"
 #include "buffers/Buffers.h"
 #include "devices/DeviceLookup.h"
+#include "form/JobGuard.h"
 #include "isp/IspEngine.h"
 #include "link/Link.h"
 #include "options/OptionPanel.h"

@@ -1,8 +1,8 @@
 #include "targets/UserCode.h"
 
-#include "form/JobGuard.h"
 #include "buffers/Buffers.h"
 #include "debug/TerminalRules.h"
+#include "form/JobGuard.h"
 #include "isp/DownloadRun.h"
 #include "link/Link.h"
 #include "platform/Dialogs.h"

@@ -1,11 +1,11 @@
 // The buffer strip and its pages: code and data buffer views, the project page, the SFR and RAM
 // list pages, and the serial debug page.
 
-#include "window/ControlFactory.h"
 #include "base/DesignGeometry.h"
 #include "buffers/HexViewBox.h"
 #include "platform/LineBox.h"
 #include "platform/TabStripBar.h"
+#include "window/ControlFactory.h"
 
 #include <QGroupBox>
 #include <QLabel>

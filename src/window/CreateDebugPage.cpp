@@ -3,10 +3,10 @@
 // shrink and help buttons). The debug-area layout places the panes and rows anew from the panel
 // width; these are their design places and sizes.
 
-#include "window/ControlFactory.h"
 #include "platform/LineBox.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
+#include "window/ControlFactory.h"
 
 #include <QCheckBox>
 #include <QComboBox>

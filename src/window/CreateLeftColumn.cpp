@@ -1,11 +1,11 @@
 // The left column of step frames, the counter row under it, and the model tree.
 
-#include "window/ControlFactory.h"
 #include "base/DesignGeometry.h"
 #include "platform/LineBox.h"
 #include "platform/TextBox.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"
+#include "window/ControlFactory.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

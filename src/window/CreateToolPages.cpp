@@ -1,9 +1,9 @@
 // The tool strip and its nine pages on Picture1.
 
-#include "window/ControlFactory.h"
 #include "platform/LineBox.h"
 #include "platform/TabStripBar.h"
 #include "platform/TextBox.h"
+#include "window/ControlFactory.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,7 @@
 // Start-up, UI modes, the option lock, the status log and the close path, on the real window.
 
-#include "base/Clock.h"
-#include "window/MainWindow.h"
 #include "app/Shell.h"
+#include "base/Clock.h"
 #include "form/StatusText.h"
 #include "form/WaitScope.h"
 #include "platform/SettingsStore.h"
@@ -10,6 +9,7 @@
 #include "platform/ThrottledLabel.h"
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

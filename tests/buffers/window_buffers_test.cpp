@@ -3,15 +3,15 @@
 // range and the serial numbers.
 
 #include "HexFixture.h"
-#include "base/Clock.h"
-#include "window/MainWindow.h"
 #include "app/ModelSetup.h"
+#include "base/Clock.h"
 #include "buffers/Buffers.h"
 #include "buffers/HexViewBox.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/ThrottledProgressBar.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -1,12 +1,12 @@
 // The device tree picker and the look-ups' window side on the real main window, offscreen.
 
-#include "window/MainWindow.h"
 #include "base/Twips.h"
 #include "buffers/FileRecord.h"
 #include "devices/Devices.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

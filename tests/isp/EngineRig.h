@@ -4,7 +4,6 @@
 // family 7 is not found by name, so the row is taken as it stands), and the steps of a download
 // as the download run calls them.
 
-#include "window/MainWindow.h"
 #include "devices/DeviceLookup.h"
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
@@ -16,6 +15,7 @@
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
 #include "support/TestEnv.h"
+#include "window/MainWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // run's buttons, and message boxes and beeps answered and recorded.
 
 #include "EngineRig.h"
-#include "isp/DownloadRun.h"
 #include "app/ModelSetup.h"
+#include "isp/DownloadRun.h"
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 
 #include "RunRig.h"
 #include "app/Shell.h"
+#include "buffers/Buffers.h"
 #include "isp/OptionWrite.h"
 #include "options/OptionComposer.h"
 #include "options/OptionPanel.h"
-#include "buffers/Buffers.h"
-#include "project/ProjectFiles.h"
-#include "window/EventHook.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"
+#include "project/ProjectFiles.h"
+#include "window/EventHook.h"
 
 #include <QComboBox>
 #include <QFile>
