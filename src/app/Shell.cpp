@@ -17,6 +17,7 @@
 #include "options/OptionPanel.h"
 #include "options/tables/OptionTableBuilders.h"
 #include "platform/QtLanguage.h"
+#include "platform/SerialControl.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/ThrottledLabel.h"
@@ -190,6 +191,8 @@ void Shell::Form_Load()
 
 void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
 {
+    // Closing the window does not wait for bytes still on the line.
+    f.MSComm1->cutLine();
     f.sub.link->close_ISP_port();
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
@@ -205,6 +208,7 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
 void Shell::Form_Unload(vb::Integer & /*cancel*/)
 {
     // Neither step can fail in a way that matters now: the port is closed, or it is gone.
+    f.MSComm1->cutLine();
     f.sub.link->close_ISP_port();
     f.sub.link->close_port_on_unload();
 }

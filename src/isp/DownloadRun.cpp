@@ -73,6 +73,12 @@ void DownloadRun::comStop_Download_Click()
     unlockOptionsAndLeaveRunMode(f);
 }
 
+void DownloadRun::stopClicked()
+{
+    f.MSComm1->cutLine();
+    comStop_Download_Click();
+}
+
 void DownloadRun::imgOpen_sys_Click()
 {
     comStop_Download_Click();

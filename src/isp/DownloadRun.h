@@ -25,7 +25,12 @@ public:
     void download_run(int Index);
 
     // ---- Stop ----
+    // The Stop routine: also the common exit of a run, which lets the last frame leave the line
+    // before the port closes.
     void comStop_Download_Click();
+    // The operator's Stop: what is still on its way to the chip is cut, and the port closes at
+    // once; then the Stop routine.
+    void stopClicked();
     void imgOpen_sys_Click();
 
     // ---- Connect ----

@@ -1,32 +1,14 @@
 #include "link/EventWait.h"
 
 #include "form/WaitScope.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <algorithm>
-#include <climits>
+#include "platform/LocalWait.h"
 
 namespace EventWait {
 
 bool until(AppState &app, const std::function<bool()> &done, QDeadlineTimer deadline)
 {
     WaitScope scope(app);
-    // Wakes the blocked loop at the deadline; re-armed if it fires a little early.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        if (!deadline.isForever() && !wake.isActive()) {
-            const qint64 ns = deadline.remainingTimeNSecs();
-            wake.start(static_cast<int>(std::clamp<qint64>((ns + 999999) / 1000000, 1, INT_MAX)));
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return LocalWait::until(done, deadline);
 }
 
 void sleep(AppState &app, int ms)

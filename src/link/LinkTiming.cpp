@@ -23,7 +23,14 @@ int baudOf(const QString &settings)
 int bitsPerByte(const QString &settings)
 {
     const QString parity = settings.section(u',', 1, 1).trimmed().toLower();
-    return parity.isEmpty() || parity == u"n" ? 10 : 11;
+    bool ok = false;
+    int data = settings.section(u',', 2, 2).trimmed().toInt(&ok);
+    if (!ok || data <= 0)
+        data = 8;
+    int stop = settings.section(u',', 3, 3).trimmed().toInt(&ok);
+    if (!ok || stop <= 0)
+        stop = 1;
+    return 1 + data + (parity.isEmpty() || parity == u"n" ? 0 : 1) + stop;
 }
 
 int wireMs(const QString &settings, int bytes)
@@ -33,6 +40,14 @@ int wireMs(const QString &settings, int bytes)
         return 0;
     const qint64 bits = qint64(bytes) * bitsPerByte(settings) * 1000;
     return static_cast<int>((bits + baud - 1) / baud);
+}
+
+qint64 wireNs(const QString &settings, qint64 bytes)
+{
+    const int baud = baudOf(settings);
+    if (baud <= 0 || bytes <= 0)
+        return 0;
+    return bytes * bitsPerByte(settings) * 1'000'000'000LL / baud;
 }
 
 int replyWaitMs(int ms, const QString &settings, int frameBytes, int answerBytes)

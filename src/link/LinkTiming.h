@@ -11,13 +11,16 @@ QString settingsText(const QString &baud, bool parityOn, bool parityEven);
 // The baud at the start of a settings text (the number before the first comma), rounded.
 int baudOf(const QString &settings);
 
-// Bits one byte takes on the line of a settings text: start, 8 data and stop bits, and the
-// parity bit when the text names one (",e," or ",o,").
+// Bits one byte takes on the line of a settings text: the start bit, the data bits (8 when the
+// text names none), the parity bit when the text names one (",e," or ",o,") and the stop bits (1
+// when the text names none).
 int bitsPerByte(const QString &settings);
 
 // The time `bytes` take on the wire at the settings' baud, in whole milliseconds rounded up
 // (0 for a text without a baud).
 int wireMs(const QString &settings, int bytes);
+// The same in nanoseconds, rounded down (0 for a text without a baud).
+qint64 wireNs(const QString &settings, qint64 bytes);
 
 // A reply time-out as a procedure gives it (`ms`), stretched by the time the frame sent and the
 // answer awaited take on the wire: it never ends before both could have crossed the line. A

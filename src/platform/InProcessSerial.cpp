@@ -1,6 +1,7 @@
 #include "platform/InProcessSerial.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -49,14 +50,25 @@ bool InProcessWire::mismatch() const
     return t.baud != m_peerSettings.baud || t.parity != m_peerSettings.parity || t.dataBits != m_peerSettings.dataBits;
 }
 
+namespace {
+QByteArray garbled(QByteArray bytes)
+{
+    for (char &c : bytes)
+        c = static_cast<char>(static_cast<quint8>(c) ^ 0xA5);
+    return bytes;
+}
+
+// Nanoseconds one byte occupies the line: start bit, data bits, parity bit, stop bits.
+qint64 byteNs(const LineSettings &s)
+{
+    const qint64 bits = 1 + s.dataBits + (s.parity == 'n' ? 0 : 1) + s.stopBits;
+    return s.baud > 0 ? bits * 1'000'000'000LL / s.baud : 0;
+}
+} // namespace
+
 QByteArray InProcessWire::garble(const QByteArray &bytes) const
 {
-    if (!mismatch())
-        return bytes;
-    QByteArray out = bytes;
-    for (char &c : out)
-        c = static_cast<char>(static_cast<quint8>(c) ^ 0xA5);
-    return out;
+    return mismatch() ? garbled(bytes) : bytes;
 }
 
 void InProcessWire::send(const QByteArray &bytes)
@@ -85,7 +97,13 @@ void InProcessWire::hangUp()
         Qt::QueuedConnection);
 }
 
-InProcessBackend::InProcessBackend(QObject *parent) : SerialBackend(parent) {}
+InProcessBackend::InProcessBackend(QObject *parent) : SerialBackend(parent)
+{
+    m_clock.start();
+    m_release.setSingleShot(true);
+    m_release.setTimerType(Qt::PreciseTimer);
+    connect(&m_release, &QTimer::timeout, this, &InProcessBackend::releaseSent);
+}
 
 InProcessBackend::~InProcessBackend()
 {
@@ -109,6 +127,8 @@ bool InProcessBackend::open(const QString &device, const LineSettings &settings,
     m_wire = wire;
     m_settings = settings;
     m_in.clear();
+    m_line.clear();
+    m_lineEndNs = 0;
     m_open = true;
     wire->m_tool = this;
     emit wire->toolOpened();
@@ -119,6 +139,7 @@ void InProcessBackend::close()
 {
     if (!m_open)
         return;
+    cutLine();
     m_open = false;
     m_in.clear();
     if (m_wire) {
@@ -134,6 +155,8 @@ void InProcessBackend::close()
 
 bool InProcessBackend::applySettings(const LineSettings &settings, QString *)
 {
+    if (!(settings == m_settings))
+        cutLine();
     m_settings = settings;
     return true;
 }
@@ -142,16 +165,76 @@ qint64 InProcessBackend::write(const QByteArray &bytes)
 {
     if (!m_open || !m_wire)
         return -1;
-    QByteArray data = m_wire->garble(bytes);
+    if (!m_wire->m_paced) {
+        handOn(m_wire->garble(bytes));
+        return bytes.size();
+    }
+    // Each byte follows the one before it on the line.
+    const qint64 step = byteNs(m_settings);
+    qint64 end = std::max(m_lineEndNs, m_clock.nsecsElapsed());
+    for (char c : bytes) {
+        end += step;
+        m_line.push_back({end, c});
+    }
+    m_lineEndNs = end;
+    armRelease();
+    return bytes.size();
+}
+
+void InProcessBackend::handOn(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || !m_wire)
+        return;
     QPointer<InProcessWire> wire = m_wire;
     QMetaObject::invokeMethod(
         wire,
-        [wire, data] {
+        [wire, bytes] {
             if (wire)
-                emit wire->received(data);
+                emit wire->received(bytes);
         },
         Qt::QueuedConnection);
-    return bytes.size();
+}
+
+void InProcessBackend::armRelease()
+{
+    if (m_line.empty()) {
+        m_release.stop();
+        return;
+    }
+    // Whole milliseconds, rounded up: a byte is never handed on before it has crossed.
+    const qint64 waitNs = m_line.front().endNs - m_clock.nsecsElapsed();
+    m_release.start(static_cast<int>(std::max<qint64>(0, (waitNs + 999'999) / 1'000'000)));
+}
+
+void InProcessBackend::releaseSent()
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    QByteArray sent;
+    while (!m_line.empty() && m_line.front().endNs <= now) {
+        sent.append(m_line.front().byte);
+        m_line.pop_front();
+    }
+    // At the settings they went out at: any change since would have cut them.
+    if (m_wire)
+        handOn(m_wire->garble(sent));
+    armRelease();
+}
+
+void InProcessBackend::cutLine()
+{
+    // What has crossed by now arrives whole; the rest goes out at other settings.
+    releaseSent();
+    if (m_line.empty())
+        return;
+    QByteArray rest;
+    for (const LineByte &b : m_line)
+        rest.append(b.byte);
+    m_line.clear();
+    m_release.stop();
+    if (m_wire) {
+        m_wire->m_cutBytes += rest.size();
+        handOn(garbled(rest));
+    }
 }
 
 QByteArray InProcessBackend::readAll()
@@ -175,6 +258,8 @@ void InProcessBackend::lose()
         return;
     m_open = false;
     m_in.clear();
+    m_line.clear();
+    m_release.stop();
     if (m_wire && m_wire->m_tool == this)
         m_wire->m_tool = nullptr;
     m_wire = nullptr;

@@ -3,12 +3,23 @@
 // object in the same process (the tests' simulated chip, board or monitor). Bytes cross through
 // the event loop, as a real port's would. When the two ends' line settings differ, bytes arrive
 // garbled, as on a real line at the wrong baud or parity.
+//
+// A paced wire (setPaced) is a line with a real UART at the tool's end: the bytes the tool writes
+// occupy the line for their wire time at the tool's settings (start, data, parity and stop bits),
+// one after the other, and reach the peer as each one's last bit would. A close of the tool's
+// port, or a change of its settings, while bytes are still on the line hands the peer the rest
+// garbled (they went out at other settings), and counts them (cutBytes). An unpaced wire hands
+// every byte on at once.
 
 #include "platform/SerialBackend.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+
+#include <deque>
 
 class InProcessBackend;
 
@@ -36,6 +47,13 @@ public:
     // Refuse the next opens (a busy or missing device).
     void setRefuseOpen(bool refuse) { m_refuseOpen = refuse; }
 
+    // The tool's bytes take their wire time (see above).
+    void setPaced(bool paced) { m_paced = paced; }
+    bool paced() const { return m_paced; }
+    // Bytes the tool wrote that were still on the line when it closed its port or changed its
+    // settings, over the wire's life.
+    qint64 cutBytes() const { return m_cutBytes; }
+
 signals:
     // Tool to peer, as the tool wrote them (after garbling on a settings mismatch).
     void received(const QByteArray &bytes);
@@ -52,6 +70,8 @@ private:
     LineSettings m_peerSettings;
     bool m_peerSettingsSet = false;
     bool m_refuseOpen = false;
+    bool m_paced = false;
+    qint64 m_cutBytes = 0;
 };
 
 class InProcessBackend : public SerialBackend
@@ -69,6 +89,8 @@ public:
     QByteArray readAll() override;
     qint64 bytesAvailable() const override { return m_in.size(); }
     qint64 bytesToWrite() const override { return 0; }
+    // Written bytes go onto the line at once (the line itself paces them).
+    qint64 queuedOutput() const override { return 0; }
     void drain(int) override {}
     void clearInput() override { m_in.clear(); }
     void clearOutput() override {}
@@ -79,9 +101,25 @@ private:
     friend class InProcessWire;
     void deliver(const QByteArray &bytes);
     void lose();
+    // Tool to peer through the event loop.
+    void handOn(const QByteArray &bytes);
+    // Hands on the bytes whose last bit has crossed the line.
+    void releaseSent();
+    // The tool's line changes under the bytes still on it: they reach the peer garbled.
+    void cutLine();
+    void armRelease();
+
+    struct LineByte {
+        qint64 endNs; // when its last bit has crossed the line (m_clock)
+        char byte;
+    };
 
     QPointer<InProcessWire> m_wire;
     LineSettings m_settings;
     QByteArray m_in;
     bool m_open = false;
+    QElapsedTimer m_clock;
+    std::deque<LineByte> m_line;
+    qint64 m_lineEndNs = 0;
+    QTimer m_release;
 };

@@ -111,6 +111,11 @@ qint64 QtSerialBackend::bytesToWrite() const
     return m_port.isOpen() ? m_port.bytesToWrite() : 0;
 }
 
+qint64 QtSerialBackend::queuedOutput() const
+{
+    return bytesToWrite() + systemQueued();
+}
+
 int QtSerialBackend::systemQueued() const
 {
 #ifdef Q_OS_UNIX

@@ -24,6 +24,7 @@ public:
     QByteArray readAll() override;
     qint64 bytesAvailable() const override;
     qint64 bytesToWrite() const override;
+    qint64 queuedOutput() const override;
     void drain(int msecs) override;
     void clearInput() override;
     void clearOutput() override;

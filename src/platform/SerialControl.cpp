@@ -1,8 +1,12 @@
 #include "platform/SerialControl.h"
 
+#include "link/LinkTiming.h"
 #include "platform/InProcessSerial.h"
+#include "platform/LocalWait.h"
 #include "platform/PortMap.h"
 #include "platform/QtSerialBackend.h"
+
+#include <algorithm>
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -10,9 +14,19 @@
 
 Q_LOGGING_CATEGORY(lcSerial, "qmk.serial")
 
+namespace {
+// How long a close waits for the output queues to empty beyond the wire time of what was
+// written: a port that does not send (a stalled device) cannot hang it.
+constexpr int kQueueBoundMs = 2000;
+// How often a wait for the queues looks at them again.
+constexpr int kQueuePollMs = 2;
+} // namespace
+
 SerialControl::SerialControl(QObject *parent) : QObject(parent)
 {
     m_line = *parseSettings(m_settings);
+    m_clock.start();
+    m_waiter = [](const std::function<bool()> &done, QDeadlineTimer deadline) { LocalWait::until(done, deadline); };
 }
 
 SerialControl::~SerialControl()
@@ -71,6 +85,9 @@ SerialControl::OpenError SerialControl::setSettings(const QString &settings)
         m_lastError = reason;
         return OpenError::BadSettings;
     }
+    // A change on an open port lets what was written leave the line first.
+    if (PortOpen() && !(*parsed == m_line))
+        waitForLineIdle();
     if (PortOpen() && !m_backend->applySettings(*parsed, &reason)) {
         // The device refused the new format: it is not left running at the old one.
         m_backend->close();
@@ -97,8 +114,11 @@ std::unique_ptr<SerialBackend> SerialControl::makeBackend(const QString &device)
 SerialControl::OpenError SerialControl::setPortOpen(bool open, OpenReport report)
 {
     if (!open) {
+        if (PortOpen())
+            waitForLineIdle();
         if (m_backend)
             m_backend->close();
+        m_lineIdleNs = 0;
         return OpenError::None;
     }
     if (PortOpen())
@@ -121,6 +141,7 @@ SerialControl::OpenError SerialControl::openDevice(OpenReport report)
         connect(m_backend.get(), &SerialBackend::readyRead, this, &SerialControl::OnComm);
         connect(m_backend.get(), &SerialBackend::hungUp, this, [this](const QString &reason) {
             m_lastError = reason;
+            m_lineIdleNs = 0; // nothing more leaves through a vanished device
             emit portLost(reason);
         });
     }
@@ -161,8 +182,13 @@ void SerialControl::clearInBuffer()
 
 void SerialControl::clearOutBuffer()
 {
-    if (m_backend)
-        m_backend->clearOutput();
+    if (!m_backend)
+        return;
+    // What the queues held never reaches the line.
+    const qint64 discarded = m_backend->queuedOutput();
+    m_backend->clearOutput();
+    if (discarded > 0)
+        m_lineIdleNs = std::max(m_clock.nsecsElapsed(), m_lineIdleNs - LinkTiming::wireNs(m_settings, discarded));
 }
 
 void SerialControl::drainOutput(int msecs)
@@ -178,5 +204,40 @@ QByteArray SerialControl::Input()
 
 qint64 SerialControl::Output(const QByteArray &bytes)
 {
-    return PortOpen() ? m_backend->write(bytes) : -1;
+    if (!PortOpen())
+        return -1;
+    const qint64 written = m_backend->write(bytes);
+    if (written > 0) {
+        // The bytes follow those still on the line, at the settings in force now.
+        const qint64 now = m_clock.nsecsElapsed();
+        m_lineIdleNs = std::max(now, m_lineIdleNs) + LinkTiming::wireNs(m_settings, written);
+    }
+    return written;
+}
+
+void SerialControl::cutLine()
+{
+    ++m_cuts;
+    m_lineIdleNs = 0;
+}
+
+bool SerialControl::lineBusy() const
+{
+    return PortOpen() && (m_clock.nsecsElapsed() < m_lineIdleNs || m_backend->queuedOutput() > 0);
+}
+
+void SerialControl::waitForLineIdle()
+{
+    if (!lineBusy())
+        return;
+    const quint64 cuts = m_cuts;
+    auto over = [this, cuts] { return m_cuts != cuts || !lineBusy(); };
+    const qint64 wireLeftMs = std::max<qint64>(0, (m_lineIdleNs - m_clock.nsecsElapsed() + 999'999) / 1'000'000);
+    const QDeadlineTimer bound(wireLeftMs + kQueueBoundMs, Qt::PreciseTimer);
+    while (!over() && !bound.hasExpired()) {
+        // Until the wire time is over; after it, a look at the queues every few milliseconds.
+        const qint64 leftNs = m_lineIdleNs - m_clock.nsecsElapsed();
+        const qint64 stepMs = leftNs > 0 ? (leftNs + 999'999) / 1'000'000 : kQueuePollMs;
+        m_waiter(over, QDeadlineTimer(std::min(stepMs, std::max<qint64>(1, bound.remainingTime())), Qt::PreciseTimer));
+    }
 }

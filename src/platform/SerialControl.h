@@ -5,8 +5,11 @@
 
 #include "platform/SerialBackend.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +23,7 @@ public:
     ~SerialControl() override;
 
     int CommPort() const { return m_commPort; }
-    // Fails with AlreadyOpen while the port is open, as the original control did.
+    // Fails with AlreadyOpen while the port is open: the number names the device that is open.
     OpenError setCommPort(int port);
 
     QString Settings() const { return m_settings; }
@@ -50,6 +53,18 @@ public:
     QByteArray Input();
     qint64 Output(const QByteArray &bytes);
 
+    // What was written is cut where it is: a wait for it to leave the line ends, and the next
+    // close or settings change goes at once.
+    void cutLine();
+    // Whether bytes written may still be on their way out (their wire time has not passed, or a
+    // queue still holds some).
+    bool lineBusy() const;
+
+    // How a wait for the line runs the event loop (by default a local loop); the window puts in
+    // one that keeps it from being unloaded under the wait.
+    using EventWaiter = std::function<void(const std::function<bool()> &done, QDeadlineTimer deadline)>;
+    void setEventWaiter(EventWaiter waiter) { m_waiter = std::move(waiter); }
+
     static std::optional<LineSettings> parseSettings(const QString &text, QString *reason = nullptr);
 
 signals:
@@ -62,6 +77,8 @@ private:
     std::unique_ptr<SerialBackend> makeBackend(const QString &device);
     OpenError openDevice(OpenReport report);
     void printOpenFailure(const QString &reason) const;
+    // Waits until lineBusy() no longer holds, a cut, or the port's loss.
+    void waitForLineIdle();
 
     int m_commPort = 1;
     QString m_settings = QStringLiteral("9600,n,8,1");
@@ -69,4 +86,8 @@ private:
     QString m_device;
     QString m_lastError;
     std::unique_ptr<SerialBackend> m_backend;
+    EventWaiter m_waiter;
+    QElapsedTimer m_clock;
+    qint64 m_lineIdleNs = 0; // when the last byte written has crossed the line (m_clock)
+    quint64 m_cuts = 0;
 };

@@ -47,6 +47,8 @@ void DemoDownload::com_Demo_Re_DownLoad_Click()
 
 void DemoDownload::com_Demo_Stop_Click()
 {
+    // What is still on its way to the chip is cut: the port closes at once.
+    f.MSComm1->cutLine();
     f.isp.Stop_Download = vb::True;
     f.targets.Demo_Stop = vb::True;
     f.sub.link->route_receive_to_ISP();

@@ -15,6 +15,7 @@
 #include "form/ControlIndex.h"
 #include "isp/DownloadRun.h"
 #include "isp/IspEngine.h"
+#include "link/EventWait.h"
 #include "link/Link.h"
 #include "options/HardwareNotes.h"
 #include "options/OptionPanel.h"
@@ -51,6 +52,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     createControls();
     createLinkControls();
     m_serial = new SerialControl(this);
+    m_serial->setEventWaiter([this](const std::function<bool()> &done, QDeadlineTimer deadline) {
+        EventWait::until(m_form.app, done, deadline);
+    });
     m_form.MSComm1 = m_serial;
     m_shell = new Shell(m_form, this, this);
     m_devices = new Devices(m_form, this);
@@ -279,7 +283,7 @@ void MainWindow::wireRunEvents()
     DownloadRun *r = m_run;
     for (int i = 0; i < 2; ++i)
         connect(c.comDownload[i], &QPushButton::clicked, r, [r, i] { r->comDownload_Click(i); });
-    connect(c.comStop_Download, &QPushButton::clicked, r, [r] { r->comStop_Download_Click(); });
+    connect(c.comStop_Download, &QPushButton::clicked, r, [r] { r->stopClicked(); });
     connect(c.Timer9, &WindowTimer::Timer, r, &DownloadRun::Timer9_Timer);
     connect(c.comReadChipLock, &QPushButton::clicked, r, [r] { r->comReadChipLock_Click(); });
     connect(c.comClear_OK_Count, &QPushButton::clicked, r, [r] { r->comClear_OK_Count_Click(); });

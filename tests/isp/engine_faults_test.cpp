@@ -128,17 +128,20 @@ TEST(EngineFaults, BaudChangeWaitCountsTheFrameAtTheBaudItWentOutAt)
         rig.chip->setPaced(true);
         rig.chip->addFault({.kind = ChipPeer::Fault::Late, .command = c.code, .occurrence = 1, .lateMs = c.lateMs});
         // What the tool wrote, including a retry that reached the chip at the wrong baud.
-        std::map<int, int> written;
-        QObject::connect(&static_cast<InProcessTransport &>(*rig.wire).wire(), &InProcessWire::received, [&](QByteArray b) {
-            if (b.startsWith("\xE3\x1C\xCF")) // 46 B9 6A heard at another line format
-                for (char &ch : b)
-                    ch = static_cast<char>(ch ^ 0xA5);
-            if (b.size() > 5 && b.startsWith("\x46\xB9\x6A"))
-                ++written[static_cast<quint8>(b[5])];
-        });
+        QByteArray line;
+        QObject::connect(&static_cast<InProcessTransport &>(*rig.wire).wire(), &InProcessWire::received,
+                         [&](const QByteArray &b) { line += b; });
         vb::Long baud = 0;
         ASSERT_EQ(rig.handshake(baud), vb::False) << std::hex << c.code << " " << rig.log().toStdString();
         EXPECT_EQ(baud, 115200);
+        std::map<int, int> written;
+        for (qsizetype i = 0; i + 5 < line.size(); ++i) {
+            const QByteArray head = line.mid(i, 3);
+            if (head == "\x46\xB9\x6A")
+                ++written[static_cast<quint8>(line[i + 5])];
+            else if (head == "\xE3\x1C\xCF") // 46 B9 6A heard at another line format
+                ++written[static_cast<quint8>(line[i + 5] ^ 0xA5)];
+        }
         EXPECT_EQ(written[c.code], 1) << std::hex << c.code;
     }
 }

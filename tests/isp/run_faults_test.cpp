@@ -3,6 +3,7 @@
 // stop line, and either way the controls come back and nothing more is sent.
 
 #include "RunRig.h"
+#include "platform/InProcessSerial.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -164,5 +165,45 @@ INSTANTIATE_TEST_SUITE_P(Phases, StopInPhase, testing::ValuesIn(kStopRows), [](c
             c = '_';
     return n;
 });
+
+// Stop while a block frame is on the line at 1200 baud: the port closes at once and the rest of
+// the frame is cut on the line; the close does not wait for it to leave.
+TEST(StopOnTheLine, ClosesAtOnceWhileAFrameIsOnTheLineAt1200)
+{
+    ChipConfig cfg = seriesG();
+    cfg.startBaud = 1200;
+    RunRig rig(cfg, "1200", "1200");
+    rig.chip->setPaced(true);
+    rig.loadImage(200);
+    InProcessWire &wire = static_cast<InProcessTransport &>(*rig.wire).wire();
+    bool erased = false, afterErase = false, clicked = false, busyAtStop = false, openAfterStop = true;
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
+        erased = erased || c.code == 0x84;
+    });
+    // The first bytes of the frame after the erase have crossed (the erase's own last bytes come
+    // in the delivery that completes it): the rest is on the line.
+    QObject::connect(&wire, &InProcessWire::received, rig.window.get(), [&] {
+        if (!erased || clicked)
+            return;
+        if (!afterErase) {
+            afterErase = true;
+            return;
+        }
+        clicked = true;
+        QTimer::singleShot(0, rig.window.get(), [&] {
+            busyAtStop = rig.f->MSComm1->lineBusy();
+            rig.clickStop();
+            openAfterStop = rig.f->MSComm1->PortOpen();
+        });
+    });
+    rig.clickDownload();
+    ASSERT_TRUE(clicked) << rig.log().toStdString();
+    EXPECT_TRUE(busyAtStop);
+    EXPECT_FALSE(openAfterStop);
+    EXPECT_GT(wire.cutBytes(), 0) << "the close waited for the frame";
+    EXPECT_TRUE(rig.chip->blocks().empty());
+    EXPECT_TRUE(rig.log().contains(QStringLiteral("操作被停止"))) << rig.log().toStdString();
+    EXPECT_TRUE(rig.idle());
+}
 
 } // namespace

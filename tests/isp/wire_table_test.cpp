@@ -1,7 +1,8 @@
 // Downloads from the real window against a chip paced both ways at the line's bit time, as a
 // real UART, for every family at every start baud the window offers, with the maximum baud at
 // the start baud and at 115200: every run ends in "Program OK" with the chip's flash equal to the
-// buffer, and on a clean line no command goes out more often than the clean path sends it.
+// buffer, on a clean line no command goes out more often than the clean path sends it, and the
+// port never closes or switches its baud while a frame it wrote is still on the line.
 // The same holds for a chip switched on seconds after Download at the slowest start baud, while
 // the sync pairs have long been going out. CTest runs the table one start and maximum baud at a
 // time, and the late-powered rows apart, side by side.
@@ -9,6 +10,7 @@
 #include "RunRig.h"
 #include "options/OptionComposer.h"
 #include "options/OptionPanel.h"
+#include "platform/InProcessSerial.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,8 @@ TEST_P(WireTable, ProgramsThroughAPacedLineWithoutARepeatedTry)
     EXPECT_TRUE(testenv::waitUntil([&] { return rig.chip->state() == ChipPeer::State::Left; }, 2000));
     EXPECT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
     EXPECT_TRUE(rig.idle());
+    // No close and no switch of the port cut a frame short on the line.
+    EXPECT_EQ(static_cast<InProcessTransport &>(*rig.wire).wire().cutBytes(), 0);
 
     std::map<int, int> sent;
     for (const ChipPeer::CommandRecord &c : rig.chip->commands()) {

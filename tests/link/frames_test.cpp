@@ -161,6 +161,30 @@ TEST(LinkTiming, RepeatedWritesArePacedNoFasterThanTheLine)
     EXPECT_EQ(LinkTiming::paceMs(10, "9600,n,8,1", 2), 10);
 }
 
+TEST(LinkTiming, WireTimeCountsEveryBitOfTheFormat)
+{
+    struct Case {
+        const char *settings;
+        int bits;
+        qint64 ns; // 12 bytes
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"1200,n,8,1",    10, 100'000'000},
+        {"1200,e,8,1",    11, 110'000'000},
+        {"1200,n,8,2",    11, 110'000'000},
+        {"1200,o,7,2",    11, 110'000'000},
+        {"115200,n,5,1",   7,     729'166},
+        {"9600",          10,  12'500'000}, // a bare baud: 8 data bits, 1 stop bit
+        {"",              10,           0},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        EXPECT_EQ(LinkTiming::bitsPerByte(c.settings), c.bits) << c.settings;
+        EXPECT_EQ(LinkTiming::wireNs(c.settings, 12), c.ns) << c.settings;
+    }
+}
+
 TEST(LinkTiming, PauseOnlyBelow4800)
 {
     EXPECT_EQ(LinkTiming::receivePauseMs("2400,e,8,1"), 30);

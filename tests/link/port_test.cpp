@@ -1,5 +1,7 @@
-// The ISP port: port numbers, open, close and reopen with the lamp, the flush.
+// The ISP port: port numbers, open, close and reopen with the lamp, the flush, and a close or a
+// switch that lets what was written leave the line first.
 
+#include "Hex.h"
 #include "LinkRig.h"
 #include "peers/PeerTransport.h"
 #include "platform/InProcessSerial.h"
@@ -153,6 +155,95 @@ TEST(Port, FlushClearsTheReceiverEvenWhenThePortCannotOpen)
     rig.link->flush_port();
     EXPECT_EQ(rig.f.link.Receive_Count, 0);
     EXPECT_FALSE(rig.f.link.Reply_OK);
+}
+
+// On a paced line at 1200 baud, a frame is written and the port then closed or re-set at once:
+// the close or the change waits until the frame has left the line at the format it went out at,
+// so the far end gets it whole; a cut (Stop, the window's close) lets the close go at once and
+// the rest of the frame is lost; a port that vanished has nothing to wait for.
+struct LineCase {
+    const char *name;
+    const char *settings; // the format the frame goes out at
+    enum { Close, Rebaud, Reparity, CutThenClose, LostThenClose } then;
+    bool whole;
+};
+
+// clang-format off
+const LineCase kLineCases[] = {
+    // name                  settings       then                      whole
+    {"Close",                "1200,n,8,1",  LineCase::Close,          true},
+    {"CloseAtTwoStopBits",   "1200,n,8,2",  LineCase::Close,          true},
+    {"CloseWithParity",      "1200,e,7,2",  LineCase::Close,          true},
+    {"BaudChange",           "1200,e,8,1",  LineCase::Rebaud,         true},
+    {"ParityChange",         "1200,n,8,1",  LineCase::Reparity,       true},
+    {"CutThenClose",         "1200,n,8,1",  LineCase::CutThenClose,   false},
+    {"LostThenClose",        "1200,n,8,1",  LineCase::LostThenClose,  false},
+};
+// clang-format on
+
+class LineDrain : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
+{
+    const LineCase &c = GetParam();
+    PortRig rig;
+    InProcessWire &wire = rig.com1.wire();
+    wire.setPaced(true);
+    const LineSettings at = *SerialControl::parseSettings(QString::fromLatin1(c.settings));
+    wire.setPeerSettings(at);
+    QByteArray heard;
+    QObject::connect(&wire, &InProcessWire::received, [&](const QByteArray &b) { heard += b; });
+    rig.serial.setCommPort(1);
+    ASSERT_EQ(rig.serial.setSettings(QString::fromLatin1(c.settings)), SerialControl::OpenError::None);
+    ASSERT_EQ(rig.serial.setPortOpen(true), SerialControl::OpenError::None);
+    const QByteArray frame = hex("46 B9 6A 00 0A 80 00 00 36 01 2B 16");
+    rig.serial.Output(frame);
+    EXPECT_TRUE(rig.serial.lineBusy());
+    switch (c.then) {
+    case LineCase::Close:
+        rig.serial.setPortOpen(false);
+        break;
+    case LineCase::Rebaud:
+        rig.serial.setSettings(QStringLiteral("115200,e,8,1"));
+        break;
+    case LineCase::Reparity:
+        rig.serial.setSettings(QStringLiteral("1200,e,8,1"));
+        break;
+    case LineCase::CutThenClose:
+        rig.serial.cutLine();
+        rig.serial.setPortOpen(false);
+        break;
+    case LineCase::LostThenClose:
+        wire.hangUp();
+        testenv::waitUntil([&] { return !rig.serial.PortOpen(); }, 1000);
+        EXPECT_FALSE(rig.serial.lineBusy());
+        rig.serial.setPortOpen(false);
+        break;
+    }
+    testenv::pump(30);
+    if (c.whole) {
+        EXPECT_EQ(wire.cutBytes(), 0);
+        EXPECT_EQ(heard.toHex(' '), frame.toHex(' '));
+    } else {
+        EXPECT_NE(heard, frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Port, LineDrain, testing::ValuesIn(kLineCases), [](const auto &info) { return std::string(info.param.name); });
+
+// A wait for the line ends at once on a cut made while it runs (Stop pressed during the close).
+TEST(Port, ACutEndsAWaitForTheLine)
+{
+    PortRig rig;
+    rig.com1.wire().setPaced(true);
+    rig.serial.setCommPort(1);
+    rig.serial.setSettings(QStringLiteral("1200,n,8,1"));
+    rig.serial.setPortOpen(true);
+    rig.serial.Output(QByteArray(120, '\x55')); // one second on the line
+    QTimer::singleShot(20, [&] { rig.serial.cutLine(); });
+    rig.serial.setPortOpen(false);
+    EXPECT_FALSE(rig.serial.PortOpen());
+    EXPECT_GT(rig.com1.wire().cutBytes(), 90);
 }
 
 } // namespace

@@ -16,13 +16,15 @@ void BoardPeer::setPaced(bool paced)
 {
     m_paced = paced;
     if (!paced) {
+        m_transport.paceToolBytes(false);
         m_in.reset();
         m_out.reset();
         return;
     }
     m_in = std::make_unique<BytePacer>([this](const QByteArray &b) { onBytes(b); });
     m_out = std::make_unique<BytePacer>([this](const QByteArray &b) { m_transport.send(b); });
-    m_in->setLine(115200, false);
+    // Where the line carries the tool's bytes at their pace already, they are taken as they come.
+    m_in->setLine(m_transport.paceToolBytes(true) ? 0 : 115200, false);
     m_out->setLine(115200, false);
 }
 

@@ -19,7 +19,9 @@
 //   0x53 read      answered 0x53 with two bytes and the 128 bytes of `store()` (the 24C512) at
 //                  the request's address.
 //   a lone 0xAA    the wake-up byte: counted.
-// LINE  setPaced(true): every byte both ways at 115200 (10 bits a byte) through BytePacer.
+// LINE  setPaced(true): every byte both ways at 115200 (10 bits a byte): the board's answers
+// through BytePacer, the tool's bytes by the in-process line (at the tool's settings) or, over a
+// pseudo-terminal, through BytePacer.
 // MISBEHAVIOUR  addFault({.kind = BoardPeer::Fault::Silent, .command = 0x53, .occurrence = 301,
 // .times = -1}): from the occurrence-th intact command with that code (1-based), `times` answers
 // (-1: for ever) are Silent, BadCheck (CRC corrupted), DropByte (one byte lost), WrongCode

@@ -48,6 +48,7 @@ ChipPeer::~ChipPeer() = default;
 void ChipPeer::setPaced(bool paced)
 {
     m_paced = paced;
+    m_lineCarriesToolBytes = m_transport.paceToolBytes(paced) && paced;
     setLine(m_baud);
 }
 
@@ -112,7 +113,8 @@ void ChipPeer::setLine(int baud)
     if (m_inProcess)
         m_inProcess->wire().setPeerSettings({baud, m_config.parity(), 8, 1});
     const int paced = m_paced ? baud : 0;
-    m_in->setLine(paced, m_config.parityOn);
+    // Where the line carries the tool's bytes at their pace already, they are taken as they come.
+    m_in->setLine(m_lineCarriesToolBytes ? 0 : paced, m_config.parityOn);
     m_out->setLine(paced, m_config.parityOn);
 }
 

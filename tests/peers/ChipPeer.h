@@ -61,8 +61,10 @@
 // LINE  The chip's line is set on the in-process wire (setPeerSettings), which garbles bytes
 // while the tool's baud, parity or data bits differ. Over a pseudo-terminal the chip compares
 // the terminal's baud with its own (a terminal keeps no parity) and garbles both ways itself.
-// setPaced(true) paces every byte both ways at the line's bit time (10 bits, 11 with parity)
-// through BytePacer; worstLatenessNs() tells how late the pacers ran, totalLatenessNs() what their
+// setPaced(true) paces every byte both ways at the line's bit time (10 bits, 11 with parity):
+// the chip's answers through BytePacer, the tool's bytes by the in-process line itself (at the
+// tool's settings; a close or a settings change cuts what is still on it, see InProcessWire) or,
+// over a pseudo-terminal, through BytePacer; worstLatenessNs() tells how late the pacers ran, totalLatenessNs() what their
 // lateness added up to (each write's last byte). setAnswersInOnePiece(true): a paced answer goes
 // out whole when its last byte would have crossed the line.
 //
@@ -249,6 +251,7 @@ private:
     quint64 m_generation = 0; // a power cycle drops answers still scheduled
     bool m_freshAfterClose = false;
     bool m_paced = false;
+    bool m_lineCarriesToolBytes = false; // the in-process line paces the tool's bytes
     QElapsedTimer m_clock;
     QByteArray m_pending;
     int m_syncPairs = 0;

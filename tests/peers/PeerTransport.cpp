@@ -33,6 +33,12 @@ void InProcessTransport::hangUp()
     m_wire->hangUp();
 }
 
+bool InProcessTransport::paceToolBytes(bool paced)
+{
+    m_wire->setPaced(paced);
+    return true;
+}
+
 PtyTransport::PtyTransport(QObject *parent) : PeerTransport(parent)
 {
     char name[256] = {};

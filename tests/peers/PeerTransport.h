@@ -19,6 +19,10 @@ public:
     virtual void send(const QByteArray &bytes) = 0;
     // The peer goes away: the tool's port sees its device vanish.
     virtual void hangUp() = 0;
+    // Lets the line carry the tool's bytes at the pace of the tool's own settings. False where
+    // the transport cannot (a pseudo-terminal hands bytes on at once): the peer paces what it
+    // receives itself.
+    virtual bool paceToolBytes(bool) { return false; }
 
 signals:
     void received(const QByteArray &bytes);
@@ -34,6 +38,7 @@ public:
     QString device() const override;
     void send(const QByteArray &bytes) override;
     void hangUp() override;
+    bool paceToolBytes(bool paced) override;
     InProcessWire &wire() { return *m_wire; }
 
 private:
