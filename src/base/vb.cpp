@@ -79,7 +79,7 @@ double radixValue(Scanner &sc, int base)
         ++digits;
         sc.next();
         if (value > 0xFFFFFFFFull)
-            return 0; // overflow in the original; treat as no number
+            return 0; // more than 32 bits: read as no number
     }
     if (digits == 0)
         return 0;

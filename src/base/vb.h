@@ -1,7 +1,7 @@
 #pragma once
-// The numeric and text rules of the language the tool was first written in, kept on purpose
-// where the behaviour depends on them: 16- and 32-bit integer ranges, rounding halves to even,
-// the leading-number parse of text, "&H" hex text with its 16-bit sign, fixed text forms.
+// The window's numeric and text rules, kept on purpose where the behaviour depends on them:
+// 16- and 32-bit integer ranges, rounding halves to even, the leading-number parse of text,
+// "&H" hex text with its 16-bit sign, fixed text forms.
 // Every subsystem uses these; none re-derives them inline.
 
 #include <QByteArray>
@@ -24,8 +24,7 @@ constexpr Integer fromBool(bool b) { return b ? True : False; }
 // Round half to even ("banker's rounding"), as CInt/CLng and assignment to an integer do.
 double roundHalfEven(double v);
 
-// CInt / CLng: round half to even, then fail (nullopt) outside the type's range (the original
-// raised an overflow error there).
+// CInt / CLng: round half to even, then fail (nullopt) outside the type's range (an overflow).
 std::optional<Integer> CInt(double v);
 std::optional<Long> CLng(double v);
 
@@ -41,7 +40,7 @@ double Val(const QString &text);
 std::optional<Long> hexWithLeadingZero(const QString &text);
 
 // Str: a number as text with a leading blank for values >= 0 and "-" otherwise.
-// Fractions drop the 0 before the point (" .5"), as the original did.
+// Fractions drop the 0 before the point (" .5").
 QString Str(double v);
 QString Str(qint64 v);
 
@@ -55,7 +54,7 @@ QString HexInteger(Integer v);
 // Hex with leading zeros to at least `width` digits (Right("000" & Hex(v), width) style).
 QString HexPad(Long v, int width);
 
-// Right$, Left$, Mid$ with the original's clamping (never out of range).
+// Right$, Left$, Mid$, clamped to the text (never out of range).
 QString Right(const QString &s, int n);
 QString Left(const QString &s, int n);
 QString Mid(const QString &s, int start1, int length = -1);

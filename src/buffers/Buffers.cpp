@@ -180,7 +180,7 @@ bool Buffers::load_file_into_buffer(const QString &path, FileRecord &rec)
     const bool dataWasOn = f.c.cheData_Auto_Increase->isChecked();
     f.c.cheData_Auto_Increase->setChecked(false);
     if (dataWasOn)
-        cheData_Auto_Increase_Click(); // the original's Click ran on the value change
+        cheData_Auto_Increase_Click(); // unticking from code raises no click
     read_auto_increase_controls();
     refresh_buffer_view(rec, rec.isCode() ? b.AP_Auto_Increase : b.Data_Auto_Increase);
     cheAuto_Increase_Click();

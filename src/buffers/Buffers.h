@@ -1,7 +1,10 @@
 #pragma once
 // The buffers and code files on the window: loading code and data files, the two hex views with
 // scrolling and in-place editing, storing a range, the code file watch, and the serial-number
-// settings. What it reads of other subsystems comes through the seams below.
+// settings. What it reads of other subsystems (the selected model, the language, whether a job
+// runs) it reads from Form; the project page it brings up through the subsystem table. The seams
+// below hand work to other subsystems: a project file goes to the project loader, and a code
+// file the watch reloaded goes on to the user command or the download.
 
 #include "buffers/AutoIncrease.h"
 #include "buffers/ModelMap.h"

@@ -118,7 +118,7 @@ void Buffers::load_auto_increase_settings()
                                                                   QStringLiteral("1"))));
         const int index = k && *k >= 0 && *k < 3 ? *k : 0;
         g.options[index]->setChecked(true);
-        // The original's Click ran on the value change.
+        // Selecting the button from code raises no click: the handler is called explicitly.
         if (code)
             optAuto_Increase_Click(index);
         else

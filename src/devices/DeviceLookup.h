@@ -1,6 +1,6 @@
 #pragma once
 // The look-ups of the device database and the small model rules other subsystems ask
-// for. Pure logic: what the original read from the window or from other
+// for. Pure logic: what they need from the window or from other
 // subsystems (txtDevice's text, the Option0(0) choice of the option panel, the firmware letter and
 // version of the handshake, AP_File.Last_Index, English_Mode) comes in as parameters. No message
 // boxes here: a look-up that finds nothing returns "", and the subsystem edge (Devices) shows the
@@ -28,8 +28,7 @@ QString find_device_by_ID(const DeviceCache &cache, const QString &id, vb::Integ
 // equals model exactly (case-sensitive, not trimmed). On a match: dev filled from the row
 // (ISP_Range_Start kept), result = model. Not found: dev untouched, result "". Only dev changes:
 // the values that follow the selected model are set apart (set_selected_model_values).
-// Mended fault: an empty model is not found (the original matched the first empty row and filled
-// the record with zeros).
+// An empty model is not found: matching the first empty row would fill the record with zeros.
 QString load_device_by_name(const DeviceCache &cache, const QString &model, DeviceRecord &dev);
 
 // The same look-up as a value, for checking a model before anything changes: the record of the

@@ -8,7 +8,7 @@
 
 namespace DeviceTables {
 
-// Trim of blanks only, as the original's Trim (tabs and other white space stay).
+// Trims blanks only (tabs and other white space stay).
 QString trimBlanks(const QString &s);
 
 // Rows of each block: 4, 5, 16, 24, 73, 32, 36, 32 (222 rows).
@@ -16,7 +16,7 @@ int rowCount(int block);
 
 // The builders, one per block. Y is accepted and ignored. X is the column to store.
 // y_max receives the block's row count and x_max 19, where the caller passes them.
-// Result: true for the original's Empty result; false where the original raised an error:
+// Result: true when the column is stored; false on an error:
 // X = 32767 (X + 1 overflows; nothing is set or stored), or X outside 0..19 (y_max and x_max
 // are set, nothing is stored).
 bool getMCU_AP_ISP_range_xy0(DeviceCache &cache, vb::Integer Y, vb::Integer X, vb::Integer *y_max = nullptr, vb::Integer *x_max = nullptr);

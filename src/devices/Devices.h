@@ -33,9 +33,9 @@ public:
 
     // On a match: dev filled and the key returned; when dev is Selected_MCU, ICE_ROM_Name,
     // ICE_Supported and MCU_Block_Size follow it, and the ISP range and its boxes are recomputed
-    // at once (mended: the original waited for the next settings save). Any other record
-    // (Detected_MCU, the offline board's own) leaves those alone. Not found (an empty key
-    // included): dev and the three values untouched, the message box "找不到 MCU: " (or, with
+    // at once, so the boxes show the new model's range without waiting for a settings save. Any
+    // other record (Detected_MCU, the offline board's own) leaves those alone. Not found (an empty
+    // key included): dev and the three values untouched, the message box "找不到 MCU: " (or, with
     // English_Mode not 0, "Can not find the MCU: ") followed by txtDevice's text, result "".
     QString load_device_by_name(const QString &model, DeviceRecord &dev);
     // The same keyed by chip ID (column c1), for the offline board's image builder.

@@ -1,6 +1,7 @@
 #pragma once
-// The window's controls under their own names; control arrays are std::array indexed as the
-// original's were. MainWindow creates every one of them; subsystems reach them through Form.
+// The window's controls under their own names; control arrays are std::array indexed by the
+// control's Index, the number the option tables and project files name it by. MainWindow
+// creates every one of them; subsystems reach them through Form.
 // Unused indexes of a control array stay nullptr.
 
 #include <array>

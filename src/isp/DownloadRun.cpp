@@ -171,7 +171,7 @@ bool DownloadRun::reloadCodeFile()
         return false;
     if (!b.load_file_into_buffer(f.buffers.File_Path, f.buffers.AP_File))
         return false; // nothing loaded: refused, or No to the check-sum question
-    // The original's Click ran on the value change; here the handler is called explicitly.
+    // Setting the box from code raises no click: the handler is called explicitly.
     if (codeTicked && !f.c.cheAuto_Increase->isChecked()) {
         f.c.cheAuto_Increase->setChecked(true);
         b.cheAuto_Increase_Click();

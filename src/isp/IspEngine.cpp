@@ -15,7 +15,6 @@
 #include "link/EventWait.h"
 #include "link/Link.h"
 #include "link/ReceiveBuffer.h"
-#include "options/OptionComposer.h"
 #include "options/OptionKeys.h"
 #include "options/OptionPanel.h"
 #include "options/StatusBytes.h"
@@ -121,7 +120,7 @@ void IspEngine::sendFrame(const QByteArray &frame)
 
 void IspEngine::composeOptionBytes()
 {
-    compose_option_bytes(f.options, McuFamily(family()), *f.sub.options);
+    f.sub.options->compose_option_bytes();
 }
 
 void IspEngine::decodeChipOptions()
@@ -197,7 +196,7 @@ void IspEngine::request_chip_info(vb::Integer)
         if (f.link.Reply_OK)
             break;
     }
-    composeOptionBytes();
+    f.sub.options->compose_option_bytes();
     f.options.Chip_Option_Bytes[16] = f.options.Option_Bytes.bytes[16].Byte_Value;
     if (f.link.Reply_OK)
         copyOptionBytesFromReply(lastReply());

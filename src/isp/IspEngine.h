@@ -72,10 +72,6 @@ public:
     vb::Integer send_preamble_command(vb::Integer command);
     void send_demo_command(vb::Integer command);
 
-    // The option panel read and composed into Option_Bytes (the handshake's composer; the
-    // offline board image and its mode-1 record take their option bytes from it).
-    void composeOptionBytes();
-
 private:
     bool english() const { return f.app.English_Mode != 0; }
     // One system beep and the stop line; the handshake's stop exit.
@@ -106,7 +102,10 @@ private:
     static constexpr int kReadInfoData = 15;
     void sendFrame(const QByteArray &frame);
 
-    // Option bytes through the option subsystem.
+    // Option bytes through the option subsystem. composeOptionBytes: the panel read and composed
+    // into Option_Bytes for the selected family (OptionPanel::compose_option_bytes), the
+    // handshake's step after the status frame.
+    void composeOptionBytes();
     void decodeChipOptions();
     bool copyOptionBytesFromReply(QByteArrayView reply);
     QByteArrayView lastReply() const;

@@ -5,6 +5,7 @@
 #include "isp/IspEngine.h"
 #include "isp/OptionWrite.h"
 #include "link/Link.h"
+#include "options/OptionPanel.h"
 #include "platform/SerialControl.h"
 
 #include <QElapsedTimer>
@@ -125,7 +126,7 @@ void IspEngine::writeOptionsFamily0()
 
 void IspEngine::writeOptionsFamily2()
 {
-    composeOptionBytes();
+    f.sub.options->compose_option_bytes();
     const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
     if (skipOptionWrite(B))
         return;
@@ -156,7 +157,7 @@ void IspEngine::writeOptionsFamilies3to7()
 {
     const vb::Integer fam = family();
     const bool gh = fam != 7 && f.devices.Selected_MCU.Protocol_GH;
-    composeOptionBytes();
+    f.sub.options->compose_option_bytes();
     if (fam != 7 && vb::Val(f.isp.Firmware_Version) <= 3.6)
         f.options.Option_Bytes.bytes[3].Byte_Value = 255;
     const auto B = OptionWrite::composed_bytes(f.options.Option_Bytes);
@@ -194,7 +195,7 @@ void IspEngine::writeOptionsFamilies3to7()
         if (!f.link.Reply_OK)
             continue;
         if (gh) {
-            composeOptionBytes();
+            f.sub.options->compose_option_bytes();
             f.options.Chip_Option_Bytes[16] = f.options.Option_Bytes.bytes[16].Byte_Value;
             copyOptionBytesFromReply(lastReply());
         }

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace Dialogs {
 
-// The original's message box styles and answers.
+// The message box styles and answers, with the numbers the callers pass and compare.
 // vbDefaultButton2 is added to the buttons: the second button is the default (Enter answers it).
 enum Buttons { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4, vbDefaultButton2 = 256 };
 enum Answer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };

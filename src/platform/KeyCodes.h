@@ -1,5 +1,6 @@
 #pragma once
-// The original's key codes (KeyCode of a key-down event) for Qt keys, and its shift state.
+// The key codes the key handlers compare (KeyCode of a key-down event) for Qt keys, and the
+// shift state they take.
 // Letters and digits keep their codes; keys the handlers do not look at give 0. Qt codes
 // punctuation by its character ('!' is 33, '(' is 40), which must not read as the page and arrow
 // keys, so those are never passed through.

@@ -1,6 +1,6 @@
 #pragma once
-// A one-line text box that shows a text the program sets from its first character, as the
-// original's text boxes do. A QLineEdit puts the caret behind a text set from code and scrolls
+// A one-line text box that shows a text the program sets from its first character, so a long
+// text shows its start. A QLineEdit puts the caret behind a text set from code and scrolls
 // to it, so a text longer than the box showed only its end. Every way of setting the text
 // counts, through a QLineEdit pointer too: the box watches its own caret. The operator's own
 // typing, clicking, pasting and dropping keep their caret.

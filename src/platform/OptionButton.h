@@ -1,5 +1,5 @@
 #pragma once
-// An option button as the original toolkit had it: the option buttons with the same container
+// An option button whose group is its container: the option buttons with the same container
 // form one group, so selecting one clears the others; a click on the selected button keeps it
 // selected; and, unlike an exclusive Qt group, code can clear every button of a group.
 

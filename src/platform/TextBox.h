@@ -1,5 +1,5 @@
 #pragma once
-// A multi-line text box with the original's Text and SelStart properties. Text() returns exactly
+// A multi-line text box with Text and SelStart properties. Text() returns exactly
 // what was set, CR LF line breaks included, and positions count in that text (CR LF counts two
 // characters); appending does not re-render the whole text.
 
@@ -18,7 +18,7 @@ public:
     // Text = Text & more, shown at the end.
     void appendText(const QString &more);
     int SelStart() const;
-    // Moves the caret (and drops any selection), as the original's SelStart did.
+    // Moves the caret and drops any selection.
     void setSelStart(int pos);
 
     // Keeps a line that wraps as one block per shown line, so that text added to a long line

@@ -11,7 +11,7 @@ WindowTimer::WindowTimer(int intervalMs, QObject *parent) : QObject(parent), m_i
 
 void WindowTimer::restart()
 {
-    // An interval of 0 keeps the timer from ticking, as the original's did.
+    // An interval of 0 keeps the timer from ticking.
     if (m_enabled && m_interval > 0)
         m_timer.start(m_interval);
     else

@@ -231,7 +231,7 @@ void ProjectFiles::apply_auto_increase_enable(const ProjectAssignment &a)
 // A check box's or option button's Value. Setting it from code raises no click in Qt, so a
 // value that changes the control runs the control's click handlers here, by emitting the clicked
 // signal the window connects them to: a check box on any change, an option button when it
-// becomes selected (the original toolkit's click events on an assignment).
+// becomes selected, so a loaded value acts as the operator's click would.
 void ProjectFiles::set_button_value(QWidget *w, int number)
 {
     if (auto *box = qobject_cast<QCheckBox *>(w)) {

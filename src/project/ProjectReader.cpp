@@ -58,7 +58,7 @@ bool isBlank(QStringView line)
     return true;
 }
 
-// The value read as a whole number: "" is 0 (as the original's Val read it); with trueFalse,
+// The value read as a whole number: "" is 0 (as vb::Val reads it); with trueFalse,
 // "True" is 1 and "False" 0. Anything else must be an optional sign and decimal digits within
 // the 16-bit range.
 std::optional<int> wholeNumber(const QString &value, bool trueFalse)
@@ -91,7 +91,7 @@ std::optional<int> wholeNumber(const QString &value, bool trueFalse)
     return n;
 }
 
-// A stored sum as the original read it: the leading number, to the nearest Long; nullopt when
+// A stored sum: the leading number, to the nearest Long; nullopt when
 // it does not fit (no decoded sum can equal it then).
 std::optional<vb::Long> storedSum(const QString &text)
 {

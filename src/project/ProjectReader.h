@@ -85,8 +85,8 @@ struct ProjectLoadPlan {
     bool operator==(const ProjectLoadPlan &) const = default;
 };
 
-// Why a file is refused. The first five are the stops of the original load, shown with its own
-// messages; the others get a message of ours naming the file, the line and the reason.
+// Why a file is refused. The first five are shown with fixed messages of their own; the
+// others get a message naming the file, the line and the reason.
 enum class ProjectReject {
     None,
     Version,           // "VER" value below 1.2 or not a number

@@ -28,7 +28,7 @@ private:
     std::function<void(QEvent *)> m_fn;
 };
 
-// The original's key code and shift state of a key event.
+// The key code and shift state of a key event, as the key handlers take them.
 inline vb::Integer keyCodeOf(const QKeyEvent *e)
 {
     return static_cast<vb::Integer>(KeyCodes::vbKeyCode(e->key()));

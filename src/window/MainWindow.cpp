@@ -255,7 +255,8 @@ void MainWindow::wireBufferEvents()
                 cleared->setSelLength(0);
         });
     };
-    // The code view's focus handler clears the hidden render box, as the original's did.
+    // The code view's focus handler clears the selection of the hidden render box (txtBuffer);
+    // the data view's clears its own.
     wireView(c.txtBuffer2, s.AP_File, c.cheAuto_Increase, c.txtBuffer);
     wireView(c.tetDataFlash2, s.Data_File, c.cheData_Auto_Increase, c.tetDataFlash2);
     connect(c.Timer11, &WindowTimer::Timer, b, [b] { b->Timer11_Timer(); });

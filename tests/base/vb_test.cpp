@@ -72,7 +72,7 @@ TEST(Vb, HexWithLeadingZeroAndStoredNumbers)
     EXPECT_EQ(parseLong("40000"), 40000);
 }
 
-TEST(Vb, TextSlicesClampLikeTheOriginal)
+TEST(Vb, TextSlicesClampToTheText)
 {
     EXPECT_EQ(Right("abc", 5), "abc");
     EXPECT_EQ(Right("abc", 0), "");

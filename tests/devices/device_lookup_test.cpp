@@ -155,7 +155,7 @@ TEST(LoadDeviceByName, NotFoundLeavesTheRecord)
         " QMK25C82RD",  // leading blank
         "qmk25c82rd",   // case
         "QMK25C82R",    // prefix only
-        "",             // empty: not found (mended: it matched the first empty row)
+        "",             // empty: not found, not the first empty row
         "QMK46F772",    // block 7 is never searched
         "QMK46F737U9",
         "FF",           // an ID is not a name

@@ -270,7 +270,7 @@ TEST_F(DeviceTreeGui, NotFoundShowsTheMessageAndLeavesTheRecord)
     const Case cases[] = {
         {"QMK46F772", "QMK46F772", 0, "找不到 MCU: QMK46F772"},                // block 7
         {"QMK46F772", "QMK46F772", 1, "Can not find the MCU: QMK46F772"},
-        {"", "", 0, "找不到 MCU: "},                                           // empty model: not found (mended)
+        {"", "", 0, "找不到 MCU: "},                                           // empty model: not found
         {"QMK25C82RD ", "QMK25C82RD ", 0, "找不到 MCU: QMK25C82RD "},          // trailing blank
         {"qmk25c84rc", "qmk25c84rc", 0, "找不到 MCU: qmk25c84rc"},
     };

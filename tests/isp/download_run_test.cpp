@@ -496,9 +496,9 @@ TEST(ShortRuns, CounterReset)
     }
 }
 
-// ---- Mended faults ---------------------------------------------------------------------------
+// ---- Edge cases: a chip after another, a stop in a pause, a reload, a file change ------------
 
-TEST(Mended, AChipWithoutEraseShowsNoEraseTimeOfTheChipBefore)
+TEST(RunEdges, AChipWithoutEraseShowsNoEraseTimeOfTheChipBefore)
 {
     RunRig rig(seriesA(), "9600", "115200");
     rig.loadImage(256);
@@ -519,7 +519,7 @@ QString logWithoutTimes(const RunRig &rig)
     return log.replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d(:\\d\\d)?")), QStringLiteral("hh:mm"));
 }
 
-TEST(Mended, AChipNoTableKnowsIsReportedAsAfterAFreshStart)
+TEST(RunEdges, AChipNoTableKnowsIsReportedAsAfterAFreshStart)
 {
     // A series-A chip in double-speed mode, its ID (its family-0 row's own) in no look-up table.
     ChipConfig doubleSpeed = seriesA();
@@ -551,7 +551,7 @@ TEST(Mended, AChipNoTableKnowsIsReportedAsAfterAFreshStart)
     EXPECT_EQ(logWithoutTimes(rig).toStdString(), fresh.toStdString());
 }
 
-TEST(Mended, StopInTheSettlePauseWritesNoOptions)
+TEST(RunEdges, StopInTheSettlePauseWritesNoOptions)
 {
     RunRig rig(seriesA(), "9600", "9600"); // the baud is kept: a 1000 ms pause
     rig.loadImage(256);
@@ -572,7 +572,7 @@ TEST(Mended, StopInTheSettlePauseWritesNoOptions)
     EXPECT_TRUE(rig.idle());
 }
 
-TEST(Mended, ReloadKeepsATickedSerialNumberInForce)
+TEST(RunEdges, ReloadKeepsATickedSerialNumberInForce)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("code.bin");
@@ -593,7 +593,7 @@ TEST(Mended, ReloadKeepsATickedSerialNumberInForce)
     EXPECT_EQ(rig.f->c.texAuto_Increase[2]->text(), "0013");
 }
 
-TEST(Mended, FileWatchWaitsWhileAJobRuns)
+TEST(RunEdges, FileWatchWaitsWhileAJobRuns)
 {
     RunRig rig(seriesA(), "9600", "115200");
     BufferState &b = rig.f->buffers;

@@ -1,5 +1,5 @@
-// The mended faults of the protocol phases, each with the case that showed it, against the
-// simulated chip of series I (family 7) unless the fault belongs to another family: options taken
+// The protocol phases at their edges, each with a case that exercises it, against the
+// simulated chip of series I (family 7) unless the case belongs to another family: options taken
 // only from before the status frame's check, the baud search's success only with a confirmed
 // candidate, the baud change's wait that counts its frame at the baud it went out at, the option
 // write's bounded resends and fresh answer flags, no frame and no port opened after a stop
