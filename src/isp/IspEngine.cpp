@@ -118,11 +118,6 @@ void IspEngine::sendFrame(const QByteArray &frame)
 
 // ---- Option bytes ------------------------------------------------------------------------------
 
-void IspEngine::composeOptionBytes()
-{
-    f.sub.options->compose_option_bytes();
-}
-
 void IspEngine::decodeChipOptions()
 {
     decode_chip_options(f.options, McuFamily(family()));

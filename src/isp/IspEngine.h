@@ -102,10 +102,7 @@ private:
     static constexpr int kReadInfoData = 15;
     void sendFrame(const QByteArray &frame);
 
-    // Option bytes through the option subsystem. composeOptionBytes: the panel read and composed
-    // into Option_Bytes for the selected family (OptionPanel::compose_option_bytes), the
-    // handshake's step after the status frame.
-    void composeOptionBytes();
+    // The chip's option bytes decoded for the selected family, and taken from an answer.
     void decodeChipOptions();
     bool copyOptionBytesFromReply(QByteArrayView reply);
     QByteArrayView lastReply() const;

@@ -11,6 +11,7 @@
 #include "link/LinkTiming.h"
 #include "link/ReceiveBuffer.h"
 #include "options/OptionKeys.h"
+#include "options/OptionPanel.h"
 #include "platform/SerialControl.h"
 #include "platform/WindowTimer.h"
 
@@ -245,7 +246,7 @@ bool IspEngine::decodeStatusFrame(const QByteArray &frame)
     const int status = StatusFrame::byteAt(frame, 22).value_or(0);
     f.isp.Firmware_Letter = QString(QChar(series));
     format_firmware_version(static_cast<vb::Integer>(version));
-    composeOptionBytes();
+    f.sub.options->compose_option_bytes();
     f.options.Chip_Option_Bytes[16] = f.options.Option_Bytes.bytes[16].Byte_Value;
     if (const auto taken = StatusFrame::series_option_bytes(frame, s16, f.isp.Firmware_Letter,
                                                             f.devices.Selected_MCU.Fixed_Options != vb::False)) {
