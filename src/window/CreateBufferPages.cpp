@@ -3,10 +3,12 @@
 
 #include "base/DesignGeometry.h"
 #include "buffers/HexViewBox.h"
+#include "platform/FrameBox.h"
 #include "platform/LineBox.h"
 #include "platform/TabStripBar.h"
 #include "window/ControlFactory.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +22,24 @@ namespace ControlFactory {
 namespace {
 
 // Pages are opaque: each covers what lies under it (the left column in the shrunk layout).
-QGroupBox *page(QWidget *window, const char *name)
+template <typename Frame = QGroupBox>
+Frame *page(QWidget *window, const char *name)
 {
-    auto *p = make<QGroupBox>(window, name, 5940, 400, 5810, 4055);
+    auto *p = make<Frame>(window, name, 5940, 400, 5810, 4055);
     p->setAutoFillBackground(true);
+    return p;
+}
+
+// A buffer view's page. Its caption, the file's path, stands in the 13 pixels above the hex
+// view: drawn from the top edge and a step smaller than the window's font, it fits there with
+// its underscores and descenders. The frame's font is its caption's alone: the hex views and
+// their header rows are given fonts of their own.
+QGroupBox *viewPage(QWidget *window, const char *name)
+{
+    FrameBox *p = page<FrameBox>(window, name);
+    QFont font = p->font();
+    font.setPointSizeF(8);
+    p->setFont(font);
     return p;
 }
 
@@ -92,9 +108,9 @@ void createListPage(Controls &c, QGroupBox *p, int index, int helpIndex)
 void createBufferPages(Controls &c, QWidget *window)
 {
     c.TabStrip2 = make<TabStripBar>(window, "TabStrip2", 5890, 100, 5910, 4405);
-    c.Frame7 = page(window, "Frame7");
+    c.Frame7 = viewPage(window, "Frame7");
     createBufferView(c, c.Frame7, 0);
-    c.frmDataFlash = page(window, "frmDataFlash");
+    c.frmDataFlash = viewPage(window, "frmDataFlash");
     createBufferView(c, c.frmDataFlash, 1);
     c.fraDebug = page(window, "fraDebug");
     c.fra_Batch_quantity = page(window, "fra_Batch_quantity");

@@ -3,6 +3,7 @@
 // shrink and help buttons). The debug-area layout places the panes and rows anew from the panel
 // width; these are their design places and sizes.
 
+#include "platform/FrameBox.h"
 #include "platform/LineBox.h"
 #include "platform/TextBox.h"
 #include "platform/WindowTimer.h"
@@ -109,7 +110,8 @@ void createSendPane(Controls &c, QWidget *p)
 
 void createPortBands(Controls &c, QWidget *p)
 {
-    c.frmOpenCloseCOM = make<QGroupBox>(p, "frmOpenCloseCOM", 0, 2860, 5800, 920);
+    // The port row stands 14 pixels down: the caption is drawn from the top edge to fit above it.
+    c.frmOpenCloseCOM = make<FrameBox>(p, "frmOpenCloseCOM", 0, 2860, 5800, 920);
     c.picOpenCloseCOM = row(c.frmOpenCloseCOM, "picOpenCloseCOM", 30, 210, 5700, 690);
     c.comOpenCOM[0] = make<QPushButton>(c.picOpenCloseCOM, indexed("comOpenCOM", 0), 0, 0, 1100, 330);
     c.imgNotOpen[0] = make<QLabel>(c.picOpenCloseCOM, indexed("imgNotOpen", 0), 1180, 45, 240, 240);

@@ -29,12 +29,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,6 +49,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -170,6 +174,48 @@ std::vector<int> inkGroups(const QImage &img, int top, int bottom, int x0, int x
         lastInk = x;
     }
     return starts;
+}
+
+// The dark pixels of a picture: where they lie and their pattern.
+struct Ink {
+    QRect box;
+    std::vector<bool> mask; // row by row over the box
+};
+
+Ink inkOf(const QImage &img)
+{
+    Ink ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ink.box |= QRect(x, y, 1, 1);
+    for (int y = ink.box.top(); y <= ink.box.bottom(); ++y)
+        for (int x = ink.box.left(); x <= ink.box.right(); ++x)
+            ink.mask.push_back(qGray(img.pixel(x, y)) < 128);
+    return ink;
+}
+
+// A frame as it paints itself, without its controls, on the window's background: its caption
+// is the only dark ink.
+QImage frameAlone(QGroupBox *frame)
+{
+    QImage img(frame->size(), QImage::Format_RGB32);
+    img.fill(frame->palette().color(QPalette::Window));
+    frame->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return img;
+}
+
+// A frame's caption text drawn whole in the frame's font, from the frame's left edge: what the
+// frame paints, unclipped.
+QImage captionAlone(const QGroupBox *frame)
+{
+    QImage img(frame->width(), 3 * frame->fontMetrics().height(), QImage::Format_RGB32);
+    img.fill(frame->palette().color(QPalette::Window));
+    QPainter painter(&img);
+    painter.setFont(frame->font());
+    painter.setPen(frame->palette().color(QPalette::WindowText));
+    painter.drawText(img.rect(), Qt::AlignLeft | Qt::AlignTop, frame->title());
+    return img;
 }
 
 } // namespace
@@ -311,6 +357,71 @@ TEST_F(ShellWindow, CaptionsShowWholeUpToTheirLargestValue)
             const QWidget *top = w->childAt(bottom);
             EXPECT_EQ(top, strip) << name << " " << i << " covered by " << (top ? top->objectName().toStdString() : "");
         }
+    }
+
+    // Every frame's caption, with a code and a data file loaded from a path with underscores, in
+    // both languages: the frame paints its caption whole (the caption's text as the frame's font
+    // draws it, descenders and underscores included), and no control covers any of it.
+    c().txtDevice->setText(QStringLiteral("QMK49C8371")); // a model with a data area
+    ASSERT_FALSE(w->model().set_up_model_UI().isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("my_dir")));
+    const QString path = dir.filePath(QStringLiteral("my_dir/fw_v2.hex"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(":0400000001020304F2\n:00000001FF\n");
+    }
+    Dialogs::setMessageHandler([](const Dialogs::MessageCall &) { return int(Dialogs::vbOK); });
+    Dialogs::setFileHandler([&](const Dialogs::FileCall &) { return path; });
+    c().comLoadFile->click();
+    c().comLoadDataFile->click();
+    ASSERT_EQ(c().Frame7->title(), QStringLiteral("File Buffer: ") + path);
+    ASSERT_EQ(c().frmDataFlash->title(), QStringLiteral("Data File: ") + path);
+
+    // The tabs of the buffer and the tool strip that between them show every frame (the debug
+    // page covers the tool pages).
+    struct Tabs {
+        int strip2, strip1;
+    };
+    const Tabs tabs[] = {{0, 1}, {1, 2}, {0, 4}, {2, 0}};
+    std::set<std::string> seen;
+    for (int english = 0; english < 2; ++english) {
+        if (english) {
+            w->form().app.English_Mode = 1;
+            w->captions().apply_English_captions();
+        }
+        for (const Tabs &tab : tabs) {
+            c().TabStrip2->setCurrentIndex(tab.strip2);
+            c().TabStrip1->setCurrentIndex(tab.strip1);
+            testenv::pump(20);
+            const QImage shot = w->grab().toImage();
+            for (QGroupBox *frame : w->findChildren<QGroupBox *>()) {
+                const QPoint origin = frame->mapTo(w.get(), QPoint(0, 0));
+                const QWidget *top = w->childAt(origin + QPoint(2, 2));
+                if (frame->title().isEmpty() || !frame->isVisible() || !(top == frame || frame->isAncestorOf(top)))
+                    continue;
+                const std::string name = frame->objectName().toStdString();
+                SCOPED_TRACE(name + (english ? " in English" : ""));
+                seen.insert(name);
+                const QImage alone = frameAlone(frame);
+                const Ink painted = inkOf(alone);
+                const Ink text = inkOf(captionAlone(frame));
+                ASSERT_FALSE(text.box.isEmpty());
+                EXPECT_TRUE(painted.box.size() == text.box.size() && painted.mask == text.mask)
+                    << "painted " << painted.box.width() << "x" << painted.box.height() << " of the text's "
+                    << text.box.width() << "x" << text.box.height();
+                int covered = 0;
+                for (int y = painted.box.top(); y <= painted.box.bottom(); ++y)
+                    for (int x = painted.box.left(); x <= painted.box.right(); ++x)
+                        covered += qGray(alone.pixel(x, y)) < 128 && qGray(shot.pixel(origin + QPoint(x, y))) >= 128;
+                EXPECT_EQ(covered, 0) << "pixels of the caption covered";
+            }
+        }
+    }
+    for (QGroupBox *frame : w->findChildren<QGroupBox *>()) {
+        const std::string name = frame->objectName().toStdString();
+        EXPECT_TRUE(frame->title().isEmpty() || seen.count(name)) << name << " not shown";
     }
 }
 
