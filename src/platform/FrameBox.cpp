@@ -17,8 +17,6 @@ void FrameBox::paintEvent(QPaintEvent *)
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
     if (option.text.isEmpty())
         return;
-    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
-    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
-        flags |= Qt::TextHideMnemonic;
-    painter.drawItemText(room, flags, option.palette, isEnabled(), option.text, QPalette::WindowText);
+    // The caption is drawn as it stands: an '&' in a file's name is a character, not a shortcut.
+    painter.drawItemText(room, Qt::AlignLeft | Qt::AlignTop, option.palette, isEnabled(), option.text, QPalette::WindowText);
 }

@@ -359,14 +359,15 @@ TEST_F(ShellWindow, CaptionsShowWholeUpToTheirLargestValue)
         }
     }
 
-    // Every frame's caption, with a code and a data file loaded from a path with underscores, in
+    // Every frame's caption, with a code and a data file loaded from a path with underscores and
+    // an '&' (a character of the name, not a shortcut), in
     // both languages: the frame paints its caption whole (the caption's text as the frame's font
     // draws it, descenders and underscores included), and no control covers any of it.
     c().txtDevice->setText(QStringLiteral("QMK49C8371")); // a model with a data area
     ASSERT_FALSE(w->model().set_up_model_UI().isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("my_dir")));
-    const QString path = dir.filePath(QStringLiteral("my_dir/fw_v2.hex"));
+    const QString path = dir.filePath(QStringLiteral("my_dir/fw_v2&1.hex"));
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
