@@ -6,11 +6,10 @@
 #include "platform/PortMap.h"
 #include "platform/QtSerialBackend.h"
 
-#include <algorithm>
-
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSerial, "qmk.serial")
 
