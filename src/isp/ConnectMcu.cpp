@@ -109,10 +109,15 @@ void DownloadRun::comReadChipLock_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
+    f.isp.clearStop();
     f.sub.debug->imgOpen_Click(0);
+    // A Stop or the window's close while the port was taken ends the read before it begins.
+    if (stopRequested()) {
+        stopLines();
+        comStop_Download_Click();
+        return;
+    }
     setBusy();
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
     f.log.clear();
     connect_MCU(1);
 }

@@ -76,12 +76,15 @@ void DownloadRun::comStop_Download_Click()
 void DownloadRun::stopClicked()
 {
     f.MSComm1->cutLine();
+    // The Stop the window offers ends whichever job runs: an ISP-demo run waits on its own
+    // request, not on the Stop routine's.
+    f.targets.Demo_Stop = vb::True;
     comStop_Download_Click();
 }
 
 void DownloadRun::imgOpen_sys_Click()
 {
-    comStop_Download_Click();
+    stopClicked();
 }
 
 // ---- Success counter -----------------------------------------------------------------------------
@@ -102,14 +105,22 @@ void DownloadRun::comDownload_Click(int Index)
     JobGuard job(f.app);
     if (!job.taken())
         return; // another job is running or unwinding
+    f.isp.clearStop();
     download_run(Index);
 }
 
 void DownloadRun::download_run(int Index)
 {
-    // The ISP path takes the port.
+    // The ISP path takes the port. Closing it lets bytes already written leave the line (the
+    // user command before this run), and a Stop or the window's close may land meanwhile: the
+    // run does not begin then.
     f.sub.debug->imgOpen_Click(0);
     f.sub.link->close_ISP_port();
+    if (stopRequested()) {
+        stopLines();
+        comStop_Download_Click();
+        return;
+    }
     // Nothing to download without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(RunTexts::please_open_file(f.app.English_Mode), Dialogs::vbOKOnly);
@@ -121,11 +132,9 @@ void DownloadRun::download_run(int Index)
         return;
     if (!serialNumbersInForce())
         return;
-    // Busy, and a fresh range for this run.
+    // Busy, and a fresh range for this run. The stop state was cleared at the click.
     setBusy();
     f.isp.Block_Size = 128;
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
     DownloadRange::clear_AP_FILE_range(f.buffers.AP_Range);
 
     for (;;) {

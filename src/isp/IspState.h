@@ -9,8 +9,8 @@
 struct IspState {
     vb::Integer Stop_Download = vb::False;
     vb::Integer Connect_OK = vb::False;
-    // The operator's (or a failure's) stop request: set by the Stop routine, cleared when a run
-    // starts. While it is set no phase sends a frame or opens the port. Stop_Download alone is
+    // The operator's (or a failure's) stop request: set by the Stop routine, cleared by a job's
+    // click. While it is set no phase sends a frame or opens the port. Stop_Download alone is
     // not enough: the normal end of a run sets it and still sends its closing command.
     vb::Integer Stop_Requested = vb::False;
     QString Chip_Model;
@@ -50,4 +50,13 @@ struct IspState {
     vb::Integer Program_OK = vb::False;
     QDateTime Program_Start_Time;
     vb::Integer Reply_Timeout = 0; // Timer1's interval for the offline block sender
+
+    // A job's fresh stop state. A job clears it once, at its click, before its first call that
+    // may wait: every wait runs the event loop, so a Stop or the window's close can land in the
+    // first one, and a clear after it would lose that stop.
+    void clearStop()
+    {
+        Stop_Download = vb::False;
+        Stop_Requested = vb::False;
+    }
 };

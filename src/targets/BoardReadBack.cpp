@@ -24,10 +24,12 @@ void OfflineBoard::Read24C512_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    // The image record goes to the board first; a stop there ends the read-back too.
+    // The image record goes to the board first; a stop there (Stop, or the window's close) ends
+    // the read-back too.
     m_operatorStop = false;
+    f.isp.clearStop();
     program_offline_board(1);
-    if (m_operatorStop) {
+    if (m_operatorStop || f.app.Unload_Requested) {
         f.link.CRC_Frame_Mode = vb::False;
         return;
     }

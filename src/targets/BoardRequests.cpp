@@ -42,9 +42,7 @@ bool OfflineBoard::openBoardPort()
 
 bool OfflineBoard::connect_offline_board()
 {
-    // A fresh stop state; Stop usable while the board is sought.
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
+    // Stop usable while the board is sought (the stop state is the job's, cleared at its click).
     f.c.comStop_Download->setEnabled(true);
     // The board's port, or the open-failure lines.
     if (!openBoardPort()) {

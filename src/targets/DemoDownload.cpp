@@ -1,4 +1,5 @@
-// Demo_Stop is cleared once per run, so a Stop between two steps of a run is never lost.
+// Demo_Stop is cleared once per run, at its click, so a Stop or the window's close at any moment
+// of the run (in the terminal's close too) is never lost.
 
 #include "targets/DemoDownload.h"
 
@@ -61,14 +62,19 @@ void DemoDownload::com_Demo_Stop_Click()
 void DemoDownload::run_demo_download(bool repeat)
 {
     Controls &c = f.c;
-    // The terminal closed, the demo path stopped until the run begins.
+    // The run's one clear of the stop request, before its first step that may wait.
+    f.targets.Demo_Stop = vb::False;
+    // The terminal closed, the ISP path's waits stopped until the run begins.
     closeTerminal();
     if (c.Text1)
         c.Text1->setFocus();
     f.isp.Block_Size = 128;
     f.isp.Stop_Download = vb::True;
-    f.targets.Demo_Stop = vb::True;
     f.sub.link->route_receive_to_ISP();
+    if (f.targets.Demo_Stop) {
+        logDemoStop();
+        return closeDemoRun();
+    }
     // Nothing to send without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(english() ? QStringLiteral("  Please open file. ") : QStringLiteral(" Please open file./请打开文件。"));
@@ -79,8 +85,6 @@ void DemoDownload::run_demo_download(bool repeat)
         f.sub.shell->set_UI_mode(1);
     else if (f.app.UI_Mode == 2)
         f.sub.shell->set_UI_mode(3);
-    // The run's one clear of the stop request.
-    f.targets.Demo_Stop = vb::False;
     if (c.che_Demo_DownLoad->isChecked() && !sendDemoUserCommand()) {
         logDemoStop();
         return closeDemoRun();
@@ -242,6 +246,9 @@ bool DemoDownload::demo_connect()
     f.link.Demo_Frame_OK = vb::False;
     f.log.clear();
     f.sub.shell->reset_LabLock_labels();
+    // A stop during the user command: the port is not opened again.
+    if (f.targets.Demo_Stop)
+        return false;
     if (!openPortAt(c.cob_DEMO_DownLoad_Baud->currentText(), c.cob_DEMO_DownLoad_Parity->currentText(),
                     c.cob_DEMO_DownLoad_DataBits->currentText(), c.cob_DEMO_DownLoad_StopBits->currentText()))
         return false;

@@ -51,8 +51,14 @@ void EmulatorDownload::comDownSoft_ICE_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    // The terminal closed; the common ROM and the model's ROM beside the program.
+    f.isp.clearStop();
+    // The terminal closed (a Stop or the window's close meanwhile ends the job); the common ROM
+    // and the model's ROM beside the program.
     closeTerminal();
+    if (stopRequested()) {
+        f.sub.run->stopLines();
+        return;
+    }
     const QString folder = romFolder();
     const QString commonPath = folder + QStringLiteral("/QMK9777.rom");
     const QString romName = f.devices.ICE_ROM_Name;
@@ -136,8 +142,6 @@ bool EmulatorDownload::programSoftIce()
     };
     // The upper part after an erase, then the vector page.
     range(0x2000, 0x33FF);
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
     bool ok = f.sub.run->run_erase_only();
     if (ok) {
         f.log.clear();
@@ -164,14 +168,19 @@ void EmulatorDownload::finishSoftIce()
     WindowTimer *t = f.c.Timer10;
     const int kept = t->Interval();
     t->setInterval(20);
-    for (int n = 0; n <= 300; ++n) {
+    // A Stop or the window's close ends the pause, and the job with it.
+    for (int n = 0; n <= 300 && !stopRequested(); ++n) {
         t->setEnabled(true);
-        f.sub.link->waitOnTimer(t, [] { return false; });
+        f.sub.link->waitOnTimer(t, [this] { return stopRequested(); });
         t->setEnabled(false);
         bar->setValue(n);
     }
     f.sub.splitter->place_progress_bar(QStringLiteral("HIDE"));
     t->setInterval(kept);
+    if (stopRequested()) {
+        f.sub.run->stopLines();
+        return;
+    }
     f.log.clear();
     f.log.append_status_line(QStringLiteral("Download Soft_ICE is succeed."),
                              QStringLiteral("Download Soft_ICE is succeed /下载 Soft_ICE 成功"));

@@ -47,6 +47,7 @@ void OfflineBoard::comTJXZ_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
+    f.isp.clearStop();
     program_offline_board(0);
 }
 
@@ -90,6 +91,9 @@ void OfflineBoard::program_offline_board(vb::Integer mode)
     // The board's line settings; the terminal closed, the log cleared.
     f.link.Port_Parity_On = vb::False;
     closeTerminal();
+    // A Stop or the window's close while the port was taken ends the job before it begins.
+    if (stopRequested())
+        return endOperatorStop();
     f.isp.Block_Size = 128;
     f.log.clear();
     // Nothing to write without a code file.

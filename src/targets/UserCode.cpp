@@ -28,9 +28,14 @@ void UserCode::comSendUserCode_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
+    f.isp.clearStop();
     Controls &c = f.c;
-    // The terminal closed.
+    // The terminal closed; a Stop or the window's close meanwhile ends the job here.
     closeTerminal();
+    if (stopRequested()) {
+        f.sub.run->stopLines();
+        return;
+    }
     // Nothing to send without a code file.
     if (f.buffers.Code_File_Loaded == vb::False) {
         Dialogs::MsgBox(english() ? QStringLiteral("Please open file.") : QStringLiteral("Please open file./请打开文件。"));
