@@ -33,13 +33,20 @@ public:
 
     // ---- Terminal port ----
     // The open and close operations; every job that takes the port calls imgOpen_Click(0) and
-    // the download's end imgNotOpen_Click(0). A close by a job holds the automatic sends until
-    // the terminal holds the port again.
+    // the download's end imgNotOpen_Click(0). A job's take-over stops the automatic sends.
+    // Close COM, the lamp click, the baud change and a job's take-over act at once on a port the
+    // terminal holds: what the terminal still has queued is dropped. A port the terminal does
+    // not hold (a job opened it and wrote its own bytes) closes once those bytes have left.
     void imgNotOpen_Click(vb::Integer Index);
     void imgOpen_Click(vb::Integer Index);
+    // The Open/Close COM button; a close stops the automatic sends first.
     void comOpenCOM_Click(vb::Integer Index);
-    // The open lamp clicked: the operator's own close (the automatic sends run on and reopen).
+    // The open lamp clicked: the operator's own close (the automatic sends run on and reopen
+    // the port at their next tick).
     void imgOpenLamp_Click(vb::Integer Index);
+    // The baud list changed: while the terminal holds the port, the automatic sends stop and the
+    // port reopens at the new baud at once. The port number, parity, data and stop bit lists
+    // take effect at the next open.
     void com_Debug_Baud_Click();
     void com_Debug_Baud_Change();
     // True while the terminal holds the port (its button shows the close caption).
@@ -109,13 +116,17 @@ private:
     void showSendCount();
     void showMessage(const QString &text, const QString &title);
     void portLost(const QString &reason);
+    // Closes the port and shows it closed; a port the terminal holds is cut first.
+    void releasePort();
+    // The operator's close: releases the port and lets the automatic sends reopen it.
     void operatorClose();
     bool sendBytes(const QByteArray &bytes);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Form &f;
     CodePageStream m_textStream;
-    // A job took the port through the close operation: automatic sends wait for the terminal.
+    // A job took the port through the close operation: no automatic tick reopens it until the
+    // terminal holds it again.
     bool m_jobHoldsPort = false;
     // A send is under way (a message box of it may run the event loop).
     bool m_sending = false;

@@ -119,8 +119,22 @@ void Debug::imgNotOpen_Click(vb::Integer Index)
 
 void Debug::imgOpen_Click(vb::Integer /*Index*/)
 {
+    // A job takes the port: the automatic sends end with the terminal, and no tick (nor one of
+    // a send started meanwhile) reopens the port until the terminal holds it again.
+    stopAutomaticSends();
+    releasePort();
+    m_jobHoldsPort = true;
+}
+
+void Debug::releasePort()
+{
     Controls &c = f.c;
-    f.MSComm1->setPortOpen(false);
+    SerialControl &port = *f.MSComm1;
+    // What the terminal still has on its way out is dropped: the close goes at once. Bytes of a
+    // job that opened the port itself are its own and leave the line first.
+    if (terminalHoldsPort())
+        port.cutLine();
+    port.setPortOpen(false);
     for (int i = 0; i < 3; ++i) {
         c.imgNotOpen[i]->raise();
         c.comOpenCOM[i]->setText(f.app.Caption_Open_COM);
@@ -134,12 +148,11 @@ void Debug::imgOpen_Click(vb::Integer /*Index*/)
     f.link.Sync_Byte1_Found = vb::False;
     f.link.Sync_Byte2_Found = vb::False;
     f.link.Receive_Count = 0;
-    m_jobHoldsPort = true;
 }
 
 void Debug::operatorClose()
 {
-    imgOpen_Click(0);
+    releasePort();
     m_jobHoldsPort = false;
 }
 
@@ -150,17 +163,13 @@ void Debug::imgOpenLamp_Click(vb::Integer /*Index*/)
 
 void Debug::comOpenCOM_Click(vb::Integer Index)
 {
-    Controls &c = f.c;
     if (Index < 0 || Index > 2)
         return;
-    if (c.comOpenCOM[Index]->text() == f.app.Caption_Open_COM) {
+    if (f.c.comOpenCOM[Index]->text() == f.app.Caption_Open_COM) {
         imgNotOpen_Click(0);
         return;
     }
-    if (c.comSpreadAutoSend->text() == f.app.Caption_Stop_Round)
-        comSpreadAutoSend_Click();
-    if (c.comAutoSend->text() == f.app.Caption_Stop_Repeet)
-        comAutoSend_Click();
+    stopAutomaticSends();
     operatorClose();
 }
 
@@ -174,6 +183,7 @@ void Debug::com_Debug_Baud_Change()
 {
     if (!terminalHoldsPort())
         return;
+    stopAutomaticSends();
     operatorClose();
     imgNotOpen_Click(0);
 }

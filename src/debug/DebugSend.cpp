@@ -160,7 +160,8 @@ void Debug::comAutoSend_Click()
 
 void Debug::TimerDebugAutoSend_Timer()
 {
-    // A job that took the port keeps it: the send waits until the terminal holds it again.
+    // A job that took the port keeps it: a send started meanwhile waits until the terminal
+    // holds it again.
     if (m_jobHoldsPort || m_sending)
         return;
     comDebugSend_Click();

@@ -16,6 +16,7 @@
 #include "support/TestEnv.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <memory>
 #include <vector>
@@ -98,6 +99,12 @@ struct TerminalRig {
     Controls &c() { return w->form().c; }
     Debug &debug() { return w->debug(); }
     bool holds() { return debug().terminalHoldsPort(); }
+    // Whether the terminal's lamp `i` shows the port open: of two siblings the later is in front.
+    bool lampShowsOpen(int i)
+    {
+        const QObjectList &order = c().imgOpen[i]->parentWidget()->children();
+        return order.indexOf(c().imgOpen[i]) > order.indexOf(c().imgNotOpen[i]);
+    }
     // The monitor commands the target received, as their command letters.
     QByteArray commandLetters() const
     {

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -102,32 +103,97 @@ TEST(TerminalPort, FailedOpenLeavesEverythingClosedAndStopsTheAutomaticSends)
     }
 }
 
-TEST(TerminalPort, AJobThatTookThePortKeepsItUntilTheTerminalHoldsItAgain)
+TEST(TerminalPort, TheOperatorsActsOnThePortDropWhatTheTerminalQueuedAndTakeEffectAtOnce)
+{
+    struct Case {
+        const char *name;
+        bool autoSend;
+        std::function<void(TerminalRig &)> act;
+        int baudAfter; // 0: the port is closed after the act
+    };
+    const Case cases[] = {
+        {"Close COM", false, [](TerminalRig &r) { r.c().comOpenCOM[0]->click(); }, 0},
+        {"open lamp", false, [](TerminalRig &r) { r.debug().imgOpenLamp_Click(0); }, 0},
+        {"baud change with the auto-send running", true, [](TerminalRig &r) { r.c().com_Debug_Baud->setCurrentIndex(12); },
+         2400},
+        {"a job's take-over with the auto-send running", true, [](TerminalRig &r) { r.debug().imgOpen_Click(0); }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalRig r;
+        r.term.wire().setPaced(true);
+        r.c().combCommPort->setCurrentIndex(2); // the ISP lamp follows the terminal's port
+        r.c().com_Debug_Baud->setCurrentIndex(13); // 1200: 1000 characters take 8.3 s
+        r.c().optHexSend[0]->setChecked(true);
+        r.c().texSend->setText(QString(1000, u'A'));
+        r.c().texSendCycle->setText(QStringLiteral("50"));
+        r.c().comOpenCOM[0]->click();
+        r.c().comDebugSend->click();
+        if (c.autoSend)
+            r.c().comAutoSend->click();
+        pump(100);
+
+        QElapsedTimer took;
+        took.start();
+        c.act(r);
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_GT(r.term.wire().cutBytes(), 0);
+        const bool open = c.baudAfter != 0;
+        EXPECT_EQ(r.term.wire().toolOpen(), open);
+        if (open) {
+            EXPECT_EQ(r.term.wire().toolSettings().baud, c.baudAfter);
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(r.c().comOpenCOM[i]->text(), open ? r.f().app.Caption_Close_COM : r.f().app.Caption_Open_COM);
+            EXPECT_EQ(r.lampShowsOpen(i), open);
+        }
+        EXPECT_EQ(r.w->link().portLampShowsOpen(), open);
+        EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Repeet_Send);
+        EXPECT_FALSE(r.c().TimerDebugAutoSend->Enabled());
+    }
+}
+
+TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUntilTheTerminalHoldsItAgain)
 {
     TerminalRig r;
-    r.c().texSend->setText(QStringLiteral("AA"));
+    r.term.wire().setPaced(true);
+    r.c().com_Debug_Baud->setCurrentIndex(13); // 1200: each send of the box takes 83 ms
+    r.c().texSend->setText(QStringLiteral("AA ").repeated(10));
     r.c().texSendCycle->setText(QStringLiteral("20"));
+    r.c().texSpreadSend[0]->setText(QStringLiteral("s"));
+    r.c().texSpreadSendCycle->setText(QStringLiteral("20"));
     r.c().comOpenCOM[0]->click();
     r.c().comAutoSend->click();
+    r.c().comSpreadAutoSend->click();
     ASSERT_TRUE(waitUntil([&] { return r.target.received().size() >= 2; }, 2000));
 
-    // A job takes the port through the close operation and opens the ISP port on COM2.
+    // A job takes the port through the close operation: both automatic sends stop, what the
+    // terminal had queued is dropped. The job opens the ISP port on COM2.
     r.debug().imgOpen_Click(0);
+    EXPECT_GT(r.term.wire().cutBytes(), 0);
+    EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Repeet_Send);
+    EXPECT_EQ(r.c().comSpreadAutoSend->text(), r.f().app.Caption_Round_Send);
+    EXPECT_FALSE(r.c().TimerDebugAutoSend->Enabled());
+    EXPECT_FALSE(r.c().TimerSpreadAutoSend->Enabled());
     r.c().combCommPort->setCurrentIndex(1);
     r.w->link().setMSCommSettings(QStringLiteral("9600"));
     ASSERT_EQ(r.w->link().open_ISP_port(), 0);
+    pump(20); // the cut bytes reach the target
     const qsizetype sent = r.target.received().size();
+
+    // An automatic send started during the job: its ticks do not reopen the terminal's port.
+    r.c().comAutoSend->click();
     QByteArray chipGot;
     QObject::connect(&r.chip, &PeerTransport::received, [&](const QByteArray &b) { chipGot += b; });
     pump(200);
     EXPECT_EQ(r.target.received().size(), sent);
+    EXPECT_FALSE(r.term.wire().toolOpen());
     EXPECT_TRUE(chipGot.isEmpty());
     EXPECT_EQ(r.f().MSComm1->Settings(), QStringLiteral("9600,n,8,1"));
     EXPECT_EQ(r.f().MSComm1->CommPort(), 2);
     EXPECT_FALSE(r.f().link.Debug_Mode);
-    EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Stop_Repeet); // held, not stopped
 
-    // The job ends; the operator opens the terminal: the sends go on.
+    // The job ends; the operator opens the terminal: the send started meanwhile goes on.
     r.w->link().close_ISP_port();
     r.c().comOpenCOM[0]->click();
     ASSERT_TRUE(waitUntil([&] { return r.target.received().size() > sent; }, 2000));
@@ -135,7 +201,24 @@ TEST(TerminalPort, AJobThatTookThePortKeepsItUntilTheTerminalHoldsItAgain)
     // The operator's own lamp close: the next tick opens the port again.
     r.debug().imgOpenLamp_Click(0);
     EXPECT_FALSE(r.term.wire().toolOpen());
+    EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Stop_Repeet);
     EXPECT_TRUE(waitUntil([&] { return r.term.wire().toolOpen(); }, 2000));
+}
+
+TEST(TerminalPort, AJobsOwnBytesLeaveTheLineBeforeTheTerminalsCloseLetsThePortGo)
+{
+    TerminalRig r;
+    r.term.wire().setPaced(true);
+    // A job opened COM3 itself and wrote its command; the terminal does not hold the port.
+    r.c().combCommPort->setCurrentIndex(2);
+    r.w->link().setMSCommSettings(QStringLiteral("1200"));
+    ASSERT_EQ(r.w->link().open_ISP_port(), 0);
+    const QByteArray command = QByteArray::fromHex("1234567890abcdef");
+    ASSERT_EQ(r.f().MSComm1->Output(command), command.size());
+    r.debug().imgOpen_Click(0); // the chained download takes the port
+    EXPECT_FALSE(r.term.wire().toolOpen());
+    EXPECT_EQ(r.term.wire().cutBytes(), 0);
+    EXPECT_TRUE(waitUntil([&] { return r.target.received() == command; }, 1000));
 }
 
 TEST(TerminalSend, SendsByteForByteAndCountsWhatThePortTook)

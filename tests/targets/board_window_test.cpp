@@ -5,6 +5,7 @@
 #include "TargetsRig.h"
 #include "peers/BoardPeer.h"
 #include "peers/DemoPeer.h"
+#include "platform/WindowTimer.h"
 #include "targets/BoardProtocol.h"
 #include "targets/OfflineImage.h"
 
@@ -153,8 +154,8 @@ TEST(BoardWindow, OptionBytesComeFromThePanel)
     EXPECT_EQ(board.memory().mid(0xFFE0, 2).toHex(), QByteArray("ffff"));
 }
 
-// The terminal holds the port and repeats a send: a job takes the port from it first, and the
-// repeated send waits while the job runs instead of writing into the job's line.
+// The terminal holds the port and repeats a send: a job takes the port from it first and stops
+// the repeated send, which never writes into the job's line.
 TEST(BoardWindow, JobsTakeThePortFromTheTerminal)
 {
     struct Case {
@@ -192,7 +193,8 @@ TEST(BoardWindow, JobsTakeThePortFromTheTerminal)
         }
         EXPECT_FALSE(line.contains("ZZZZ")) << "the terminal wrote into the job's line";
         EXPECT_EQ(c.comOpenCOM[0]->text(), rig.f->app.Caption_Open_COM);
-        EXPECT_EQ(c.comAutoSend->text(), rig.f->app.Caption_Stop_Repeet); // held, not stopped
+        EXPECT_EQ(c.comAutoSend->text(), rig.f->app.Caption_Repeet_Send);
+        EXPECT_FALSE(c.TimerDebugAutoSend->Enabled());
         rig.expectEndState();
     }
 }
