@@ -70,8 +70,13 @@ Shell::Shell(Form &form, QWidget *window, QObject *parent) : QObject(parent), f(
         QMetaObject::invokeMethod(this, [this] { unload_window(); }, Qt::QueuedConnection);
     };
     // A job's buttons come back once its handler has returned, not when its Stop routine set the
-    // idle mode while it was still unwinding.
-    f.app.On_Job_Done = [this] { enable_job_buttons(); };
+    // idle mode while it was still unwinding; the terminal's automatic sends may use the port
+    // again.
+    f.app.On_Job_Done = [this] {
+        enable_job_buttons();
+        if (f.sub.debug)
+            f.sub.debug->jobEnded();
+    };
 }
 
 vb::Integer Shell::clampDebugPanelWidth(vb::Integer stored, double frameWidthTwips)

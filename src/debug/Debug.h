@@ -49,6 +49,9 @@ public:
     // take effect at the next open.
     void com_Debug_Baud_Click();
     void com_Debug_Baud_Change();
+    // A job has ended: an automatic send started meanwhile may take the port again at its next
+    // tick.
+    void jobEnded() { m_jobHoldsPort = false; }
     // True while the terminal holds the port (its button shows the close caption).
     bool terminalHoldsPort() const;
 
@@ -126,7 +129,7 @@ private:
     Form &f;
     CodePageStream m_textStream;
     // A job took the port through the close operation: no automatic tick reopens it until the
-    // terminal holds it again.
+    // terminal holds it again or the job has ended.
     bool m_jobHoldsPort = false;
     // A send is under way (a message box of it may run the event loop).
     bool m_sending = false;

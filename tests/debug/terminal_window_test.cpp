@@ -25,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using testenv::pump;
@@ -203,6 +204,21 @@ TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUnti
     EXPECT_FALSE(r.term.wire().toolOpen());
     EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Stop_Repeet);
     EXPECT_TRUE(waitUntil([&] { return r.term.wire().toolOpen(); }, 2000));
+}
+
+TEST(TerminalPort, AnAutomaticSendStartedAfterAJobHasEndedSends)
+{
+    TerminalRig r;
+    // A chip-lock read on COM2 that finds no chip, stopped by the operator.
+    r.c().combCommPort->setCurrentIndex(1);
+    QTimer::singleShot(300, r.c().comStop_Download, &QPushButton::click);
+    r.c().comReadChipLock->click();
+    ASSERT_EQ(r.f().app.Job_Running, vb::False);
+    // The periodic send started now opens the terminal's port at its first tick.
+    r.c().texSend->setText(QStringLiteral("AB 12"));
+    r.c().comAutoSend->click();
+    EXPECT_TRUE(waitUntil([&] { return r.target.received().startsWith("\xAB\x12"); }, 2000));
+    EXPECT_TRUE(r.holds());
 }
 
 TEST(TerminalPort, AJobsOwnBytesLeaveTheLineBeforeTheTerminalsCloseLetsThePortGo)
