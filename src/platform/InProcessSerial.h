@@ -123,9 +123,10 @@ private:
     // The tool's line changes under the bytes still on it: they reach the peer garbled.
     void cutLine();
     void armRelease();
-    // Whether bytes wait in the system's queue before their first bit (m_clock) begins.
+    // Whether a byte waits in the system's queue until its first bit begins to cross.
     bool queues() const;
-    // The bytes of m_line still queued: the last ones, whose first bit begins after `now`.
+    // The index in m_line of the first byte still queued at `now` (the size when none is): the
+    // queued bytes are the last ones, whose first bit begins after `now`.
     std::size_t queuedFrom(qint64 now) const;
 
     struct LineByte {
