@@ -227,4 +227,34 @@ TEST(StopOnTheLine, ClosesAtOnceWhileAFrameIsOnTheLineAt1200)
     EXPECT_TRUE(rig.idle());
 }
 
+// The window closed while a block frame waits in the system's output queue at 1200 baud: the
+// close drops the queued frame rather than waiting for it to go out, the port is closed when the
+// close request returns, and the window goes once the download has unwound.
+TEST(StopOnTheLine, WindowCloseDropsAQueuedFrameAt1200)
+{
+    SlowLineRig rig;
+    rig.line.setSystemQueue(true);
+    rig.window->show();
+    bool busyAtClose = false, openAfterClose = true;
+    qint64 droppedBefore = 0, closeMs = -1;
+    QElapsedTimer sinceClose;
+    rig.atTheFrameAfterTheErase([&] {
+        busyAtClose = rig.f->MSComm1->lineBusy();
+        droppedBefore = rig.line.droppedBytes();
+        sinceClose.start();
+        rig.window->close();
+        closeMs = sinceClose.elapsed();
+        openAfterClose = rig.f->MSComm1->PortOpen();
+    });
+    rig.clickDownload();
+    ASSERT_TRUE(rig.acted) << rig.log().toStdString();
+    EXPECT_TRUE(busyAtClose);
+    EXPECT_FALSE(openAfterClose);
+    EXPECT_LT(closeMs, 200) << "the close waited for the queue";
+    EXPECT_GT(rig.line.droppedBytes(), droppedBefore) << "the queued frame went out";
+    EXPECT_TRUE(rig.chip->blocks().empty());
+    EXPECT_TRUE(testenv::waitUntil([&] { return !rig.window->isVisible(); }, 2000));
+    EXPECT_LT(sinceClose.elapsed(), 1000) << rig.log().toStdString();
+}
+
 } // namespace
