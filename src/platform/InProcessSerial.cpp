@@ -1,6 +1,7 @@
 #include "platform/InProcessSerial.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <algorithm>
 #include <map>
 
@@ -173,8 +174,8 @@ qint64 InProcessBackend::write(const QByteArray &bytes)
     const qint64 step = byteNs(m_settings);
     qint64 end = std::max(m_lineEndNs, m_clock.nsecsElapsed());
     for (char c : bytes) {
+        m_line.push_back({end, end + step, c});
         end += step;
-        m_line.push_back({end, c});
     }
     m_lineEndNs = end;
     armRelease();
@@ -235,6 +236,48 @@ void InProcessBackend::cutLine()
         m_wire->m_cutBytes += rest.size();
         handOn(garbled(rest));
     }
+}
+
+bool InProcessBackend::queues() const
+{
+    return m_open && m_wire && m_wire->m_paced && m_wire->m_systemQueue;
+}
+
+std::size_t InProcessBackend::queuedFrom(qint64 now) const
+{
+    std::size_t i = m_line.size();
+    while (i > 0 && m_line[i - 1].startNs > now)
+        --i;
+    return i;
+}
+
+qint64 InProcessBackend::queuedOutput() const
+{
+    if (!queues())
+        return 0;
+    return static_cast<qint64>(m_line.size() - queuedFrom(m_clock.nsecsElapsed()));
+}
+
+void InProcessBackend::drain(int msecs)
+{
+    if (!queues() || m_line.empty())
+        return;
+    // Until the last byte written has begun to cross, at most `msecs`.
+    const qint64 waitNs = std::min<qint64>(m_line.back().startNs - m_clock.nsecsElapsed(), msecs * 1'000'000LL);
+    if (waitNs > 0)
+        QThread::usleep(static_cast<unsigned long>((waitNs + 999) / 1000));
+}
+
+void InProcessBackend::clearOutput()
+{
+    if (!queues())
+        return;
+    // The byte on the line and those that have crossed stay; the queued ones never go out.
+    const std::size_t from = queuedFrom(m_clock.nsecsElapsed());
+    m_wire->m_droppedBytes += static_cast<qint64>(m_line.size() - from);
+    m_line.erase(m_line.begin() + static_cast<std::ptrdiff_t>(from), m_line.end());
+    m_lineEndNs = m_line.empty() ? 0 : m_line.back().endNs;
+    armRelease();
 }
 
 QByteArray InProcessBackend::readAll()

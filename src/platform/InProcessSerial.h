@@ -10,6 +10,13 @@
 // port, or a change of its settings, while bytes are still on the line hands the peer the rest
 // garbled (they went out at other settings), and counts them (cutBytes). An unpaced wire hands
 // every byte on at once.
+//
+// A paced wire with the system queue on (setSystemQueue) also models the output queue of the
+// system beneath a real port: a byte the tool wrote whose first bit has not begun to cross the
+// line is still queued. queuedOutput() counts such bytes, clearOutput() drops them (they never
+// reach the peer; counted in droppedBytes) and drain() sleeps until they have begun or its bound
+// has passed. The byte already on the line stays there through a clear. With the queue off the
+// line holds every byte written: nothing is queued, and a clear or a drain does nothing.
 
 #include "platform/SerialBackend.h"
 
@@ -53,6 +60,12 @@ public:
     // Bytes the tool wrote that were still on the line when it closed its port or changed its
     // settings, over the wire's life.
     qint64 cutBytes() const { return m_cutBytes; }
+    // The system's output queue on a paced wire (see above).
+    void setSystemQueue(bool on) { m_systemQueue = on; }
+    bool systemQueue() const { return m_systemQueue; }
+    // Bytes the tool wrote that a clear dropped from the queue before they began, over the
+    // wire's life.
+    qint64 droppedBytes() const { return m_droppedBytes; }
 
 signals:
     // Tool to peer, as the tool wrote them (after garbling on a settings mismatch).
@@ -71,7 +84,9 @@ private:
     bool m_peerSettingsSet = false;
     bool m_refuseOpen = false;
     bool m_paced = false;
+    bool m_systemQueue = false;
     qint64 m_cutBytes = 0;
+    qint64 m_droppedBytes = 0;
 };
 
 class InProcessBackend : public SerialBackend
@@ -89,11 +104,11 @@ public:
     QByteArray readAll() override;
     qint64 bytesAvailable() const override { return m_in.size(); }
     qint64 bytesToWrite() const override { return 0; }
-    // Written bytes go onto the line at once (the line itself paces them).
-    qint64 queuedOutput() const override { return 0; }
-    void drain(int) override {}
+    // Without the system queue, written bytes go onto the line at once (the line paces them).
+    qint64 queuedOutput() const override;
+    void drain(int msecs) override;
     void clearInput() override { m_in.clear(); }
-    void clearOutput() override {}
+    void clearOutput() override;
 
     LineSettings settings() const { return m_settings; }
 
@@ -108,9 +123,15 @@ private:
     // The tool's line changes under the bytes still on it: they reach the peer garbled.
     void cutLine();
     void armRelease();
+    // Whether a byte waits in the system's queue until its first bit begins to cross.
+    bool queues() const;
+    // The index in m_line of the first byte still queued at `now` (the size when none is): the
+    // queued bytes are the last ones, whose first bit begins after `now`.
+    std::size_t queuedFrom(qint64 now) const;
 
     struct LineByte {
-        qint64 endNs; // when its last bit has crossed the line (m_clock)
+        qint64 startNs; // when its first bit begins to cross the line (m_clock)
+        qint64 endNs;   // when its last bit has crossed the line
         char byte;
     };
 

@@ -217,6 +217,8 @@ qint64 SerialControl::Output(const QByteArray &bytes)
 void SerialControl::cutLine()
 {
     ++m_cuts;
+    // Nothing queued is left for a close to wait for.
+    clearOutBuffer();
     m_lineIdleNs = 0;
 }
 

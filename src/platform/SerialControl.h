@@ -53,8 +53,9 @@ public:
     QByteArray Input();
     qint64 Output(const QByteArray &bytes);
 
-    // What was written is cut where it is: a wait for it to leave the line ends, and the next
-    // close or settings change goes at once.
+    // What was written is cut where it is: what the port's buffer and the system's output queue
+    // hold is dropped (as clearOutBuffer() drops it), a wait for the line ends, and the next close
+    // or settings change goes at once; only the byte already on the line may still finish.
     void cutLine();
     // Whether bytes written may still be on their way out (their wire time has not passed, or a
     // queue still holds some).

@@ -6,6 +6,7 @@
 #include "platform/InProcessSerial.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,44 +167,94 @@ INSTANTIATE_TEST_SUITE_P(Phases, StopInPhase, testing::ValuesIn(kStopRows), [](c
     return n;
 });
 
+// A series-G chip at 1200 baud on a paced line and a 200-byte image: a block frame takes over a
+// second on the line.
+struct SlowLineRig : RunRig {
+    InProcessWire &line;
+    bool erased = false, afterErase = false, acted = false;
+
+    SlowLineRig()
+        : RunRig(at1200(), "1200", "1200"), line(static_cast<InProcessTransport &>(*wire).wire())
+    {
+        chip->setPaced(true);
+        loadImage(200);
+    }
+    static ChipConfig at1200()
+    {
+        ChipConfig cfg = seriesG();
+        cfg.startBaud = 1200;
+        return cfg;
+    }
+    // Runs `act` from the event loop once the first bytes of the frame after the erase have
+    // crossed (the erase's own last bytes come in the delivery that completes it): the rest of
+    // that frame is still on its way.
+    void atTheFrameAfterTheErase(std::function<void()> act)
+    {
+        QObject::connect(chip.get(), &ChipPeer::commandReceived, window.get(), [this](const ChipPeer::CommandRecord &c) {
+            erased = erased || c.code == 0x84;
+        });
+        QObject::connect(&line, &InProcessWire::received, window.get(), [this, act] {
+            if (!erased || acted)
+                return;
+            if (!afterErase) {
+                afterErase = true;
+                return;
+            }
+            acted = true;
+            QTimer::singleShot(0, window.get(), act);
+        });
+    }
+};
+
 // Stop while a block frame is on the line at 1200 baud: the port closes at once and the rest of
 // the frame is cut on the line; the close does not wait for it to leave.
 TEST(StopOnTheLine, ClosesAtOnceWhileAFrameIsOnTheLineAt1200)
 {
-    ChipConfig cfg = seriesG();
-    cfg.startBaud = 1200;
-    RunRig rig(cfg, "1200", "1200");
-    rig.chip->setPaced(true);
-    rig.loadImage(200);
-    InProcessWire &wire = static_cast<InProcessTransport &>(*rig.wire).wire();
-    bool erased = false, afterErase = false, clicked = false, busyAtStop = false, openAfterStop = true;
-    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
-        erased = erased || c.code == 0x84;
-    });
-    // The first bytes of the frame after the erase have crossed (the erase's own last bytes come
-    // in the delivery that completes it): the rest is on the line.
-    QObject::connect(&wire, &InProcessWire::received, rig.window.get(), [&] {
-        if (!erased || clicked)
-            return;
-        if (!afterErase) {
-            afterErase = true;
-            return;
-        }
-        clicked = true;
-        QTimer::singleShot(0, rig.window.get(), [&] {
-            busyAtStop = rig.f->MSComm1->lineBusy();
-            rig.clickStop();
-            openAfterStop = rig.f->MSComm1->PortOpen();
-        });
+    SlowLineRig rig;
+    bool busyAtStop = false, openAfterStop = true;
+    rig.atTheFrameAfterTheErase([&] {
+        busyAtStop = rig.f->MSComm1->lineBusy();
+        rig.clickStop();
+        openAfterStop = rig.f->MSComm1->PortOpen();
     });
     rig.clickDownload();
-    ASSERT_TRUE(clicked) << rig.log().toStdString();
+    ASSERT_TRUE(rig.acted) << rig.log().toStdString();
     EXPECT_TRUE(busyAtStop);
     EXPECT_FALSE(openAfterStop);
-    EXPECT_GT(wire.cutBytes(), 0) << "the close waited for the frame";
+    EXPECT_GT(rig.line.cutBytes(), 0) << "the close waited for the frame";
     EXPECT_TRUE(rig.chip->blocks().empty());
     EXPECT_TRUE(rig.log().contains(QStringLiteral("操作被停止"))) << rig.log().toStdString();
     EXPECT_TRUE(rig.idle());
+}
+
+// The window closed while a block frame waits in the system's output queue at 1200 baud: the
+// close drops the queued frame rather than waiting for it to go out, the port is closed when the
+// close request returns, and the window goes once the download has unwound.
+TEST(StopOnTheLine, WindowCloseDropsAQueuedFrameAt1200)
+{
+    SlowLineRig rig;
+    rig.line.setSystemQueue(true);
+    rig.window->show();
+    bool busyAtClose = false, openAfterClose = true;
+    qint64 droppedBefore = 0, closeMs = -1;
+    QElapsedTimer sinceClose;
+    rig.atTheFrameAfterTheErase([&] {
+        busyAtClose = rig.f->MSComm1->lineBusy();
+        droppedBefore = rig.line.droppedBytes();
+        sinceClose.start();
+        rig.window->close();
+        closeMs = sinceClose.elapsed();
+        openAfterClose = rig.f->MSComm1->PortOpen();
+    });
+    rig.clickDownload();
+    ASSERT_TRUE(rig.acted) << rig.log().toStdString();
+    EXPECT_TRUE(busyAtClose);
+    EXPECT_FALSE(openAfterClose);
+    EXPECT_LT(closeMs, 200) << "the close waited for the queue";
+    EXPECT_GT(rig.line.droppedBytes(), droppedBefore) << "the queued frame went out";
+    EXPECT_TRUE(rig.chip->blocks().empty());
+    EXPECT_TRUE(testenv::waitUntil([&] { return !rig.window->isVisible(); }, 2000));
+    EXPECT_LT(sinceClose.elapsed(), 1000) << rig.log().toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/InProcessSerial.h"
 #include "support/StderrCapture.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,24 +161,29 @@ TEST(Port, FlushClearsTheReceiverEvenWhenThePortCannotOpen)
 // On a paced line at 1200 baud, a frame is written and the port then closed or re-set at once:
 // the close or the change waits until the frame has left the line at the format it went out at,
 // so the far end gets it whole; a cut (Stop, the window's close) lets the close go at once and
-// the rest of the frame is lost; a port that vanished has nothing to wait for.
+// the rest of the frame is lost; a port that vanished has nothing to wait for. With the system's
+// output queue on, the frame waits there behind its first byte: a close still lets it all out,
+// and a cut drops it from the queue, so the close does not wait for it either.
 struct LineCase {
     const char *name;
     const char *settings; // the format the frame goes out at
     enum { Close, Rebaud, Reparity, CutThenClose, LostThenClose } then;
+    bool queue; // the wire's system queue
     bool whole;
 };
 
 // clang-format off
 const LineCase kLineCases[] = {
-    // name                  settings       then                      whole
-    {"Close",                "1200,n,8,1",  LineCase::Close,          true},
-    {"CloseAtTwoStopBits",   "1200,n,8,2",  LineCase::Close,          true},
-    {"CloseWithParity",      "1200,e,7,2",  LineCase::Close,          true},
-    {"BaudChange",           "1200,e,8,1",  LineCase::Rebaud,         true},
-    {"ParityChange",         "1200,n,8,1",  LineCase::Reparity,       true},
-    {"CutThenClose",         "1200,n,8,1",  LineCase::CutThenClose,   false},
-    {"LostThenClose",        "1200,n,8,1",  LineCase::LostThenClose,  false},
+    // name                  settings       then                      queue  whole
+    {"Close",                "1200,n,8,1",  LineCase::Close,          false, true},
+    {"CloseAtTwoStopBits",   "1200,n,8,2",  LineCase::Close,          false, true},
+    {"CloseWithParity",      "1200,e,7,2",  LineCase::Close,          false, true},
+    {"BaudChange",           "1200,e,8,1",  LineCase::Rebaud,         false, true},
+    {"ParityChange",         "1200,n,8,1",  LineCase::Reparity,       false, true},
+    {"CutThenClose",         "1200,n,8,1",  LineCase::CutThenClose,   false, false},
+    {"LostThenClose",        "1200,n,8,1",  LineCase::LostThenClose,  false, false},
+    {"QueuedThenClose",      "1200,n,8,1",  LineCase::Close,          true,  true},
+    {"QueuedCutThenClose",   "1200,n,8,1",  LineCase::CutThenClose,   true,  false},
 };
 // clang-format on
 
@@ -189,6 +195,7 @@ TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
     PortRig rig;
     InProcessWire &wire = rig.com1.wire();
     wire.setPaced(true);
+    wire.setSystemQueue(c.queue);
     const LineSettings at = *SerialControl::parseSettings(QString::fromLatin1(c.settings));
     wire.setPeerSettings(at);
     QByteArray heard;
@@ -196,9 +203,11 @@ TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
     rig.serial.setCommPort(1);
     ASSERT_EQ(rig.serial.setSettings(QString::fromLatin1(c.settings)), SerialControl::OpenError::None);
     ASSERT_EQ(rig.serial.setPortOpen(true), SerialControl::OpenError::None);
-    const QByteArray frame = hex("46 B9 6A 00 0A 80 00 00 36 01 2B 16");
+    const QByteArray frame = hex("46 B9 6A 00 0A 80 00 00 36 01 2B 16"); // 100 ms at 1200,n,8,1
     rig.serial.Output(frame);
     EXPECT_TRUE(rig.serial.lineBusy());
+    QElapsedTimer t;
+    t.start();
     switch (c.then) {
     case LineCase::Close:
         rig.serial.setPortOpen(false);
@@ -212,6 +221,7 @@ TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
     case LineCase::CutThenClose:
         rig.serial.cutLine();
         rig.serial.setPortOpen(false);
+        EXPECT_LT(t.elapsed(), 50) << "the close waited for the frame";
         break;
     case LineCase::LostThenClose:
         wire.hangUp();
@@ -223,9 +233,15 @@ TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
     testenv::pump(30);
     if (c.whole) {
         EXPECT_EQ(wire.cutBytes(), 0);
+        EXPECT_EQ(wire.droppedBytes(), 0);
         EXPECT_EQ(heard.toHex(' '), frame.toHex(' '));
     } else {
         EXPECT_NE(heard, frame);
+    }
+    if (c.queue && !c.whole) {
+        // The bytes still queued at the cut never reach the far end.
+        EXPECT_GT(wire.droppedBytes(), 0);
+        EXPECT_EQ(heard.size() + wire.droppedBytes(), frame.size());
     }
 }
 
