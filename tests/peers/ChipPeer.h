@@ -63,7 +63,8 @@
 // the terminal's baud with its own (a terminal keeps no parity) and garbles both ways itself.
 // setPaced(true) paces every byte both ways at the line's bit time (10 bits, 11 with parity):
 // the chip's answers through BytePacer, the tool's bytes by the in-process line itself (at the
-// tool's settings; a close or a settings change cuts what is still on it, see InProcessWire) or,
+// tool's settings, behind the system's output queue; a close or a settings change cuts what is
+// still on it, a clear of the output drops what is still queued, see InProcessWire) or,
 // over a pseudo-terminal, through BytePacer; worstLatenessNs() tells how late the pacers ran, totalLatenessNs() what their
 // lateness added up to (each write's last byte). setAnswersInOnePiece(true): a paced answer goes
 // out whole when its last byte would have crossed the line.

@@ -35,7 +35,9 @@ void InProcessTransport::hangUp()
 
 bool InProcessTransport::paceToolBytes(bool paced)
 {
+    // A paced peer's line is a real UART's: the bytes wait in the system's queue until they go.
     m_wire->setPaced(paced);
+    m_wire->setSystemQueue(paced);
     return true;
 }
 

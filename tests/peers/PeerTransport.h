@@ -19,7 +19,8 @@ public:
     virtual void send(const QByteArray &bytes) = 0;
     // The peer goes away: the tool's port sees its device vanish.
     virtual void hangUp() = 0;
-    // Lets the line carry the tool's bytes at the pace of the tool's own settings. False where
+    // Lets the line carry the tool's bytes at the pace of the tool's own settings, behind a
+    // modelled system output queue as a real UART's (see InProcessWire). False where
     // the transport cannot (a pseudo-terminal hands bytes on at once): the peer paces what it
     // receives itself.
     virtual bool paceToolBytes(bool) { return false; }

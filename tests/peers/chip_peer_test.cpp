@@ -67,10 +67,12 @@ struct Tool {
         port->close();
         open(device, baud, parity);
     }
+    // Writes and, keeping the events running, waits until every byte has left the queues: the
+    // last one is then on the line.
     void send(const QByteArray &b)
     {
         port->write(b);
-        port->drain(100);
+        testenv::waitUntil([&] { return port->queuedOutput() == 0; }, 2000);
     }
     // The next whole 46 B9 68 reply with a good 8- or 16-bit check, waiting up to ms.
     std::optional<QByteArray> reply(bool sum16, int ms = 500)
@@ -466,7 +468,7 @@ TEST(ChipPeerPaced, SlowParityLineAndAFreshChipAfterClose)
     const QString dev = b.wire.device();
     // Family 5 at 11.0592 MHz: /16, count 6 (C0 FA) is 115200.
     b.tool->send(withCheck(bytes({0x46, 0xB9, 0x6A, 0x00, 0x0C, 0x8F, 0xC0, 0xFA, 0x3F, 0x0C, 0x28, 0x83}), false));
-    testenv::pump(130); // the frame's 14 bytes leave the line first (128 ms), then the switch
+    testenv::pump(15); // the frame's last byte leaves the line first (9 ms), then the switch
     b.tool->reopenAt(dev, 115200, 'e');
     ASSERT_TRUE(b.tool->reply(false, 950));
     b.tool->reopenAt(dev, 1200, 'e');
