@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,6 +184,38 @@ TEST(EmulatorWindow, ImageProgrammedUpperPartFirstThenTheVectorPage)
     EXPECT_EQ(rig.messages.size(), 3u); // two questions and the success
     EXPECT_TRUE(rig.log().contains(QStringLiteral("Download Soft_ICE is succeed")));
     rig.expectEndState();
+}
+
+// The window closed during the pause after the closing command: the job ends there, without
+// the success box, and the window goes.
+TEST(EmulatorWindow, TheWindowsCloseEndsTheClosingPause)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("QMK9777.rom")), pattern(384, 1));
+    writeFile(dir.filePath(QStringLiteral("QMK82_9776.ROM")), pattern(4096, 2));
+    EmulatorDownload::setRomFolder(dir.path());
+    ChipConfig cfg = ChipConfig::forModel(QStringLiteral("QMK25C82RD"));
+    TargetsRig rig(QStringLiteral("QMK25C82RD"));
+    ChipPeer chip(rig.wire, cfg);
+    rig.f->c.cobBaudMin->setCurrentText(QString::number(cfg.startBaud));
+    rig.w->show();
+    QElapsedTimer sinceClose;
+    QObject::connect(&chip, &ChipPeer::stateChanged, rig.w.get(), [&] {
+        if (chip.state() == ChipPeer::State::Left && !sinceClose.isValid())
+            QTimer::singleShot(200, rig.w.get(), [&] {
+                sinceClose.start();
+                rig.w->close();
+            });
+    });
+    rig.f->c.comDownSoft_ICE->click();
+    EmulatorDownload::setRomFolder(QString());
+
+    ASSERT_TRUE(sinceClose.isValid()) << qPrintable(rig.log());
+    EXPECT_LT(sinceClose.elapsed(), 1000) << "the pause ran on after the close";
+    EXPECT_EQ(rig.messages.size(), 2u); // the two questions; no success
+    EXPECT_FALSE(rig.log().contains(QStringLiteral("Download Soft_ICE is succeed")));
+    EXPECT_TRUE(rig.log().endsWith(QStringLiteral("Operation is stop. / 操作被停止."))) << qPrintable(rig.log());
+    EXPECT_TRUE(testenv::waitUntil([&] { return !rig.w->isVisible(); }, 1000));
 }
 
 TEST(EmulatorWindow, ShortOrMissingRomChangesNothing)
