@@ -1,6 +1,7 @@
 // The ISP-demo download, the user command and the emulator download from the window: three demo
 // chips with their own serial numbers, a Stop during the connect, the user command ahead of the
-// boot loader's handshake at the ISP baud, and the emulator image programmed in its order.
+// boot loader's handshake at the ISP baud, and the emulator image programmed in its order (its
+// closing pause ended by the window's close).
 
 #include "TargetsRig.h"
 #include "peers/ChipPeer.h"
