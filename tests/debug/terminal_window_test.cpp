@@ -364,7 +364,7 @@ TEST(TerminalSettings, RoundTripAndFirstRunDefaults)
     {
         TerminalRig r;
         Controls &c = r.c();
-        // A first run: the Parts' defaults.
+        // A first run: every list and box at its default.
         EXPECT_EQ(c.cobUserCodeBaud->currentText(), QStringLiteral("38400"));
         EXPECT_EQ(c.cobUserCodeParity->currentText(), QStringLiteral("None"));
         EXPECT_EQ(c.cob_DEMO_DownLoad_Baud->currentText(), QStringLiteral("38400"));

@@ -1,4 +1,5 @@
-// The chip information report and the clock lines as data: the Parts' edge cases as tables.
+// The chip information report and the clock lines as data: the lines and labels by series,
+// the MHz text and the clock advice threshold, each as a table of cases.
 
 #include "isp/ChipInfoReport.h"
 
