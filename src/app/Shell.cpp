@@ -69,14 +69,11 @@ Shell::Shell(Form &form, QWidget *window, QObject *parent) : QObject(parent), f(
         // Runs from the outer event loop, after the handler that held the wait has returned.
         QMetaObject::invokeMethod(this, [this] { unload_window(); }, Qt::QueuedConnection);
     };
-    // A job's buttons come back once its handler has returned, not when its Stop routine set the
-    // idle mode while it was still unwinding; the terminal's automatic sends may use the port
-    // again.
-    f.app.On_Job_Done = [this] {
-        enable_job_buttons();
-        if (f.sub.debug)
-            f.sub.debug->jobEnded();
-    };
+    // From a job's click the job buttons and the terminal's port controls are off; they come
+    // back once its handler has returned, not when its Stop routine set the idle mode while it
+    // was still unwinding.
+    f.app.On_Job_Begins = [this] { enable_job_buttons(); };
+    f.app.On_Job_Done = [this] { enable_job_buttons(); };
 }
 
 vb::Integer Shell::clampDebugPanelWidth(vb::Integer stored, double frameWidthTwips)
@@ -252,6 +249,8 @@ void Shell::set_UI_mode(vb::Integer mode)
     f.sub.model->enable_data_file_controls(mode == 0 && f.sub.model->has_data_flash());
     for (const auto &row : UiModeTable::trailingRows(f.c))
         row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
+    for (const auto &row : UiModeTable::terminalPortRows(f.c))
+        row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
 }
 
 void Shell::enable_job_buttons()
@@ -260,9 +259,10 @@ void Shell::enable_job_buttons()
     if (mode < 0 || mode > 3)
         return;
     const bool jobRunning = f.app.Job_Running != vb::False;
-    for (const auto &row : UiModeTable::trailingRows(f.c))
-        if (row.startsJob)
-            row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
+    for (const auto &rows : {UiModeTable::trailingRows(f.c), UiModeTable::terminalPortRows(f.c)})
+        for (const auto &row : rows)
+            if (row.offWhileJobRuns)
+                row.control->setEnabled(UiModeTable::enabledIn(row, mode, jobRunning));
 }
 
 void Shell::comLockOptions_Click()

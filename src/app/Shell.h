@@ -24,7 +24,8 @@ public:
 
     // UI modes and the option lock.
     void set_UI_mode(vb::Integer mode);
-    // The job buttons as the current UI mode has them, now that no job may be on the stack.
+    // The job buttons and the terminal's port controls as the current UI mode has them, off
+    // while a job is on the stack.
     void enable_job_buttons();
     void comLockOptions_Click();
     void comUnlockOptions_Click();

@@ -13,15 +13,19 @@ namespace UiModeTable {
 struct Row {
     QWidget *control;
     std::array<bool, 4> enabled; // modes 0 idle, 1 busy, 2 locked, 3 busy while locked
-    // A button that starts a job: it stays disabled while a job is on the stack, also in a mode
-    // that enables it (a stopped run that is still unwinding would refuse its click).
-    bool startsJob = false;
+    // A control that starts a job or uses the terminal's port: it stays disabled while a job is
+    // on the stack, also in a mode that enables it (a stopped run that is still unwinding would
+    // refuse its click, and the port stays the job's until its handler has returned).
+    bool offWhileJobRuns = false;
 };
 
 // The rows from txtDevice to comLoadFile (applied before the data-file controls).
 std::vector<Row> leadingRows(const Controls &c);
 // The remaining rows, top to bottom.
 std::vector<Row> trailingRows(const Controls &c);
+
+// The terminal's lamps, its 25 send buttons and its round-robin send: enabled in every mode.
+std::vector<Row> terminalPortRows(const Controls &c);
 
 // Whether a row's control is enabled in `mode` (0..3) while a job is or is not on the stack.
 bool enabledIn(const Row &row, int mode, bool jobRunning);

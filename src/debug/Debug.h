@@ -32,15 +32,23 @@ public:
     void wireControls();
 
     // ---- Terminal port ----
-    // The open and close operations; every job that takes the port calls imgOpen_Click(0) and
-    // the download's end imgNotOpen_Click(0). A job's take-over stops the automatic sends.
-    // Close COM, the lamp click, the baud change and a job's take-over act at once on a port the
-    // terminal holds: what the terminal still has queued is dropped. A port the terminal does
-    // not hold (a job opened it and wrote its own bytes) closes once those bytes have left.
+    // The open and close operations as the jobs use them: every job that takes the port calls
+    // imgOpen_Click(0) and the download's end imgNotOpen_Click(0). A job's take-over stops the
+    // automatic sends. Close COM, the lamp click, the baud change and a job's take-over act at
+    // once on a port the terminal holds: what the terminal still has queued is dropped. A port
+    // the terminal does not hold (a job opened it and wrote its own bytes) closes once those
+    // bytes have left.
     void imgNotOpen_Click(vb::Integer Index);
     void imgOpen_Click(vb::Integer Index);
+    // While a job runs (from its click until its handler has returned, a Re-Download's countdown
+    // included) the port is the job's: none of the operator's terminal controls below and no
+    // automatic send opens, closes, re-sets or writes it. The window shows their controls
+    // disabled meanwhile.
+    bool jobHoldsPort() const;
     // The Open/Close COM button; a close stops the automatic sends first.
     void comOpenCOM_Click(vb::Integer Index);
+    // The closed lamp clicked: the operator's open.
+    void imgNotOpenLamp_Click(vb::Integer Index);
     // The open lamp clicked: the operator's own close (the automatic sends run on and reopen
     // the port at their next tick).
     void imgOpenLamp_Click(vb::Integer Index);
@@ -49,9 +57,6 @@ public:
     // take effect at the next open.
     void com_Debug_Baud_Click();
     void com_Debug_Baud_Change();
-    // A job has ended: an automatic send started meanwhile may take the port again at its next
-    // tick.
-    void jobEnded() { m_jobHoldsPort = false; }
     // True while the terminal holds the port (its button shows the close caption).
     bool terminalHoldsPort() const;
 
@@ -121,16 +126,11 @@ private:
     void portLost(const QString &reason);
     // Closes the port and shows it closed; a port the terminal holds is cut first.
     void releasePort();
-    // The operator's close: releases the port and lets the automatic sends reopen it.
-    void operatorClose();
     bool sendBytes(const QByteArray &bytes);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Form &f;
     CodePageStream m_textStream;
-    // A job took the port through the close operation: no automatic tick reopens it until the
-    // terminal holds it again or the job has ended.
-    bool m_jobHoldsPort = false;
     // A send is under way (a message box of it may run the event loop).
     bool m_sending = false;
     bool m_displaying = false;

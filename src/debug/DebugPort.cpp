@@ -46,6 +46,11 @@ void Debug::connectLink(Link &link)
     connect(f.MSComm1, &SerialControl::portLost, this, &Debug::portLost);
 }
 
+bool Debug::jobHoldsPort() const
+{
+    return f.app.Job_Running != vb::False;
+}
+
 bool Debug::terminalHoldsPort() const
 {
     return f.c.comOpenCOM[0]->text() != f.app.Caption_Open_COM;
@@ -114,16 +119,13 @@ void Debug::imgNotOpen_Click(vb::Integer Index)
     if (c.com_Debug_COM->currentText() == c.combCommPort->currentText())
         c.imgOpen_sys->raise();
     f.sub.link->route_receive_to_terminal();
-    m_jobHoldsPort = false;
 }
 
 void Debug::imgOpen_Click(vb::Integer /*Index*/)
 {
-    // A job takes the port: the automatic sends end with the terminal, and no tick (nor one of
-    // a send started meanwhile) reopens the port until the terminal holds it again.
+    // A job takes the port: the automatic sends end with the terminal.
     stopAutomaticSends();
     releasePort();
-    m_jobHoldsPort = true;
 }
 
 void Debug::releasePort()
@@ -150,27 +152,30 @@ void Debug::releasePort()
     f.link.Receive_Count = 0;
 }
 
-void Debug::operatorClose()
+void Debug::imgNotOpenLamp_Click(vb::Integer Index)
 {
-    releasePort();
-    m_jobHoldsPort = false;
+    if (jobHoldsPort())
+        return;
+    imgNotOpen_Click(Index);
 }
 
 void Debug::imgOpenLamp_Click(vb::Integer /*Index*/)
 {
-    operatorClose();
+    if (jobHoldsPort())
+        return;
+    releasePort();
 }
 
 void Debug::comOpenCOM_Click(vb::Integer Index)
 {
-    if (Index < 0 || Index > 2)
+    if (Index < 0 || Index > 2 || jobHoldsPort())
         return;
     if (f.c.comOpenCOM[Index]->text() == f.app.Caption_Open_COM) {
         imgNotOpen_Click(0);
         return;
     }
     stopAutomaticSends();
-    operatorClose();
+    releasePort();
 }
 
 void Debug::com_Debug_Baud_Click()
@@ -181,10 +186,11 @@ void Debug::com_Debug_Baud_Click()
 
 void Debug::com_Debug_Baud_Change()
 {
-    if (!terminalHoldsPort())
+    // A job's port is not re-set under it; the new baud takes effect at the terminal's next open.
+    if (!terminalHoldsPort() || jobHoldsPort())
         return;
     stopAutomaticSends();
-    operatorClose();
+    releasePort();
     imgNotOpen_Click(0);
 }
 
@@ -192,7 +198,7 @@ void Debug::portLost(const QString &reason)
 {
     if (!terminalHoldsPort())
         return; // the link reports the loss of its own port
-    operatorClose();
+    releasePort();
     stopAutomaticSends();
     showMessage(reason.isEmpty() ? QStringLiteral("The serial port was lost.") : reason, QString());
 }

@@ -59,6 +59,10 @@ void Debug::showSendCount()
 
 void Debug::send_terminal_data(const QString &text, bool hex)
 {
+    // Every send of the terminal (the Send button, the 25 entries, both automatic sends) comes
+    // here: none opens or writes a port a job holds.
+    if (jobHoldsPort())
+        return;
     SendingScope scope(m_sending);
     if (!scope.entered())
         return;
@@ -109,7 +113,7 @@ void Debug::comSpreadSendCom_Click(vb::Integer Index)
 
 void Debug::texReceive_KeyPress(vb::Integer KeyAscii)
 {
-    if (!terminalHoldsPort())
+    if (!terminalHoldsPort() || jobHoldsPort())
         return;
     if (sendBytes(toSystemCodePage(QString(QChar(static_cast<char16_t>(KeyAscii)))))) {
         f.debug.Terminal_Send_Count = static_cast<vb::Long>(f.debug.Terminal_Send_Count + 1);
@@ -160,9 +164,8 @@ void Debug::comAutoSend_Click()
 
 void Debug::TimerDebugAutoSend_Timer()
 {
-    // A job that took the port keeps it: a send started meanwhile waits until the terminal
-    // holds it again.
-    if (m_jobHoldsPort || m_sending)
+    // A tick while a job holds the port sends nothing; the send goes on after the job.
+    if (jobHoldsPort() || m_sending)
         return;
     comDebugSend_Click();
 }
@@ -182,7 +185,7 @@ void Debug::comSpreadAutoSend_Click()
 
 void Debug::TimerSpreadAutoSend_Timer()
 {
-    if (m_jobHoldsPort || m_sending)
+    if (jobHoldsPort() || m_sending)
         return;
     Controls &c = f.c;
     std::array<bool, TerminalRules::kSpreadEntries> nonEmpty{};
@@ -209,6 +212,8 @@ void Debug::texSpreadSendCycle_Change()
 
 void Debug::send_monitor_command(vb::Integer command)
 {
+    if (jobHoldsPort())
+        return;
     sendBytes(monitorCommand(command)); // a closed port: nothing is sent and nothing reported
 }
 
@@ -231,6 +236,8 @@ void Debug::TimerDebug_Timer()
 
 void Debug::comDebugContinue_Click(vb::Integer /*Index*/)
 {
+    if (jobHoldsPort())
+        return;
     imgNotOpen_Click(0);
     const QByteArray command = monitorCommand(Commands::Cmd_Monitor_T);
     if (sendBytes(command)) {

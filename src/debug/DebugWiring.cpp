@@ -79,7 +79,7 @@ bool Debug::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 3; ++i) {
             if (watched == c.imgNotOpen[i]) {
-                imgNotOpen_Click(static_cast<vb::Integer>(i));
+                imgNotOpenLamp_Click(static_cast<vb::Integer>(i));
                 return false;
             }
             if (watched == c.imgOpen[i]) {

@@ -31,6 +31,9 @@ struct AppState {
     // start of its click handler until that handler returns, unwinding after Stop included.
     // While it is set every job button is disabled (and a click refused) and the file watch waits.
     vb::Integer Job_Running = vb::False;
-    // Run when a job's handler returns (set by the shell: the job buttons come back).
+    // Run when a job takes the guard at its click (set by the shell: the job buttons and the
+    // terminal's port controls go off at once).
+    std::function<void()> On_Job_Begins;
+    // Run when a job's handler returns (set by the shell: they come back).
     std::function<void()> On_Job_Done;
 };

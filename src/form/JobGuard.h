@@ -1,8 +1,9 @@
 #pragma once
 // The job guard: a job's click handler takes it first and holds it until it returns. A second
 // job started meanwhile (a click during a run or while a stopped run unwinds) is refused. A job's
-// own chained call (the user command's download) does not take it again. The job buttons stay
-// disabled while a job holds the guard and come back when it is released.
+// own chained call (the user command's download) does not take it again. The job buttons and the
+// terminal's port controls are disabled from the moment a job takes the guard and come back when
+// it is released.
 
 #include "form/AppState.h"
 
@@ -11,8 +12,11 @@ class JobGuard
 public:
     explicit JobGuard(AppState &app) : m_app(app), m_taken(app.Job_Running == vb::False)
     {
-        if (m_taken)
-            m_app.Job_Running = vb::True;
+        if (!m_taken)
+            return;
+        m_app.Job_Running = vb::True;
+        if (m_app.On_Job_Begins)
+            m_app.On_Job_Begins();
     }
     ~JobGuard()
     {

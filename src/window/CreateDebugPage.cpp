@@ -155,10 +155,13 @@ void createDebugPage(Controls &c)
     createSpreadPane(c, p);
     createSendPane(c, p);
     createPortBands(c, p);
-    // Each pair of lamps lies at one place; the one in front is the one seen.
+    // Each pair of lamps lies at one place; the one in front is the one seen. A lamp that cannot
+    // be clicked (a job holds the port) is drawn faded.
     for (int i = 0; i < 3; ++i) {
-        c.imgOpen[i]->setStyleSheet(QStringLiteral("background: #20c020; border-radius: 8px;"));
-        c.imgNotOpen[i]->setStyleSheet(QStringLiteral("background: #808080; border-radius: 8px;"));
+        c.imgOpen[i]->setStyleSheet(
+            QStringLiteral("QLabel { background: #20c020; border-radius: 8px; } QLabel:disabled { background: #b0e0b0; }"));
+        c.imgNotOpen[i]->setStyleSheet(
+            QStringLiteral("QLabel { background: #808080; border-radius: 8px; } QLabel:disabled { background: #d8d8d8; }"));
         c.imgOpen[i]->show();
         c.imgNotOpen[i]->raise(); // the port starts closed
     }

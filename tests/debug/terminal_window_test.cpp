@@ -7,6 +7,7 @@
 #include "app/SplitterShrink.h"
 #include "base/CodePage.h"
 #include "debug/ReceiveDisplay.h"
+#include "form/JobGuard.h"
 #include "form/WidgetTwips.h"
 #include "platform/TextBox.h"
 
@@ -154,7 +155,7 @@ TEST(TerminalPort, TheOperatorsActsOnThePortDropWhatTheTerminalQueuedAndTakeEffe
     }
 }
 
-TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUntilTheTerminalHoldsItAgain)
+TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUntilItHasEnded)
 {
     TerminalRig r;
     r.term.wire().setPaced(true);
@@ -168,8 +169,9 @@ TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUnti
     r.c().comSpreadAutoSend->click();
     ASSERT_TRUE(waitUntil([&] { return r.target.received().size() >= 2; }, 2000));
 
-    // A job takes the port through the close operation: both automatic sends stop, what the
-    // terminal had queued is dropped. The job opens the ISP port on COM2.
+    // A job takes the guard and the port through the close operation: both automatic sends
+    // stop, what the terminal had queued is dropped. The job opens the ISP port on COM2.
+    auto job = std::make_unique<JobGuard>(r.f().app);
     r.debug().imgOpen_Click(0);
     EXPECT_GT(r.term.wire().cutBytes(), 0);
     EXPECT_EQ(r.c().comAutoSend->text(), r.f().app.Caption_Repeet_Send);
@@ -182,8 +184,10 @@ TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUnti
     pump(20); // the cut bytes reach the target
     const qsizetype sent = r.target.received().size();
 
-    // An automatic send started during the job: its ticks do not reopen the terminal's port.
-    r.c().comAutoSend->click();
+    // An automatic send that was running when the job began (its timer left on): its ticks
+    // neither reopen the terminal's port nor write into the job's.
+    r.c().comAutoSend->setText(r.f().app.Caption_Stop_Repeet);
+    r.c().TimerDebugAutoSend->setEnabled(true);
     QByteArray chipGot;
     QObject::connect(&r.chip, &PeerTransport::received, [&](const QByteArray &b) { chipGot += b; });
     pump(200);
@@ -194,10 +198,11 @@ TEST(TerminalPort, AJobThatTakesThePortStopsTheAutomaticSendsAndKeepsThePortUnti
     EXPECT_EQ(r.f().MSComm1->CommPort(), 2);
     EXPECT_FALSE(r.f().link.Debug_Mode);
 
-    // The job ends; the operator opens the terminal: the send started meanwhile goes on.
+    // The job ends: the send goes on and opens the terminal's port at its next tick.
     r.w->link().close_ISP_port();
-    r.c().comOpenCOM[0]->click();
+    job.reset();
     ASSERT_TRUE(waitUntil([&] { return r.target.received().size() > sent; }, 2000));
+    EXPECT_TRUE(r.holds());
 
     // The operator's own lamp close: the next tick opens the port again.
     r.debug().imgOpenLamp_Click(0);
