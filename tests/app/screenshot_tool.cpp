@@ -5,10 +5,13 @@
 // For the option panel: QMK_SHOT_MODEL names the stored model; QMK_SHOT_RECORD
 // "family,AP_End[,fixed]" sets the selected model's record directly and lays the panel out;
 // QMK_SHOT_REPORT ("C", "EFG", "H" or "7") runs that chip option report on sample bytes.
+// QMK_SHOT_JOB set: the picture is taken while a job holds the port (in the busy mode).
 
 #include "app/SplitterShrink.h"
 #include "app/TabStrips.h"
+#include "app/Shell.h"
 #include "buffers/FileRecord.h"
+#include "form/JobGuard.h"
 #include "form/WidgetTwips.h"
 #include "options/OptionPanel.h"
 #include "platform/SettingsStore.h"
@@ -20,6 +23,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -65,6 +70,7 @@ int main(int argc, char **argv)
         const QStringList size = QString::fromLocal8Bit(argv[3]).split(u',');
         w.resize(WidgetTwips::toPixels(&w, size.value(0).toDouble()), WidgetTwips::toPixels(&w, size.value(1).toDouble()));
     }
+    std::unique_ptr<JobGuard> job;
     QTimer::singleShot(300, &w, [&] {
         if (what == QLatin1String("shrink")) {
             w.splitter().comMastWindow_Click();
@@ -75,6 +81,10 @@ int main(int argc, char **argv)
             const QStringList parts = what.split(u',');
             w.form().c.TabStrip2->setCurrentIndex(parts.value(0).toInt());
             w.form().c.TabStrip1->setCurrentIndex(parts.value(1).toInt());
+        }
+        if (qEnvironmentVariableIsSet("QMK_SHOT_JOB")) {
+            job = std::make_unique<JobGuard>(w.form().app);
+            w.shell().set_UI_mode(1);
         }
         if (qEnvironmentVariableIsSet("QMK_SHOT_TABCLICK"))
             w.tabs().TabStrip1_Click(); // the tool strip's switch: Frame16 at its place of the switch
