@@ -106,34 +106,61 @@ TEST(EngineFaults, BaudSearchSucceedsOnlyWithAConfirmedCandidate)
 
 TEST(EngineFaults, BaudChangeWaitCountsTheFrameAtTheBaudItWentOutAt)
 {
-    // From 1200 to 115200 on a paced line: the frame needs about 120 ms at 1200 baud, the answer
-    // 1 ms at 115200. A chip that answers late, yet within the wait counted from the frame's
-    // end on the wire, is heard at the first try.
+    // From 1200 to 115200 on a paced line: the test and commit frames need about 117 and 109 ms
+    // at 1200 baud, 1 ms at 115200. The chip's first answer to the frame is lost, so the tool
+    // listens at 115200 for the whole wait before it sends the frame again. That wait counts the
+    // frame at 1200: the timer it runs on holds at least the figure plus the frame's time at
+    // 1200 as the wait begins, and the port stays at 115200 at least that long (a busy machine
+    // only lengthens a wait, so neither check depends on the machine's load).
     struct Case {
         int code;
-        int lateMs; // added to the chip's usual answer time; about 50 ms inside the wait's end
-                    // and about 50 ms past the end of a wait that counts the frame at 115200
+        WindowTimer *Controls::*timer; // the timer the wait runs on
+        int atLeastMs;
     };
     // clang-format off
     const Case cases[] = {
-        // code  late
-        {0x8F,  970}, // wait 950 ms + the frame at 1200 (117 ms) + the answer
-        {0x8E,  820}, // wait 800 ms + the frame at 1200 (109 ms) + the answer
+        // code  timer               at least
+        {0x8F, &Controls::Timer7, 950 + 117}, // the baud test
+        {0x8E, &Controls::Timer8, 800 + 109}, // the commit
     };
     // clang-format on
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
         ChipConfig cfg = seriesI();
         cfg.startBaud = 1200;
         EngineRig rig(cfg, "1200", "115200");
         rig.chip->setPaced(true);
-        rig.chip->addFault({.kind = ChipPeer::Fault::Late, .command = c.code, .occurrence = 1, .lateMs = c.lateMs});
+        rig.chip->addFault({.kind = ChipPeer::Fault::Silent, .command = c.code, .occurrence = 1});
+        InProcessWire &wire = static_cast<InProcessTransport &>(*rig.wire).wire();
         // What the tool wrote, including a retry that reached the chip at the wrong baud.
         QByteArray line;
-        QObject::connect(&static_cast<InProcessTransport &>(*rig.wire).wire(), &InProcessWire::received,
-                         [&](const QByteArray &b) { line += b; });
+        QObject::connect(&wire, &InProcessWire::received, [&](const QByteArray &b) { line += b; });
+        // At the first event after each switch to 115200: whether the case's wait has begun (its
+        // timer runs), and if so its figure; from that switch, how long the port stayed at 115200.
+        WindowTimer *timer = rig.f->c.*c.timer;
+        QElapsedTimer sinceSwitch, atNewBaud;
+        int armedMs = -1;
+        qint64 stayedMs = -1;
+        QObject::connect(&wire, &InProcessWire::toolOpened, [&] {
+            if (wire.toolSettings().baud != 115200 || atNewBaud.isValid())
+                return;
+            sinceSwitch.start();
+            QTimer::singleShot(0, rig.window.get(), [&] {
+                if (atNewBaud.isValid() || !timer->Enabled())
+                    return;
+                armedMs = timer->Interval();
+                atNewBaud = sinceSwitch;
+            });
+        });
+        QObject::connect(&wire, &InProcessWire::toolClosed, [&] {
+            if (atNewBaud.isValid() && stayedMs < 0)
+                stayedMs = atNewBaud.elapsed();
+        });
         vb::Long baud = 0;
         ASSERT_EQ(rig.handshake(baud), vb::False) << std::hex << c.code << " " << rig.log().toStdString();
         EXPECT_EQ(baud, 115200);
+        EXPECT_GE(armedMs, c.atLeastMs);
+        EXPECT_GE(stayedMs, c.atLeastMs);
         std::map<int, int> written;
         for (qsizetype i = 0; i + 5 < line.size(); ++i) {
             const QByteArray head = line.mid(i, 3);
@@ -142,7 +169,7 @@ TEST(EngineFaults, BaudChangeWaitCountsTheFrameAtTheBaudItWentOutAt)
             else if (head == "\xE3\x1C\xCF") // 46 B9 6A heard at another line format
                 ++written[static_cast<quint8>(line[i + 5] ^ 0xA5)];
         }
-        EXPECT_EQ(written[c.code], 1) << std::hex << c.code;
+        EXPECT_EQ(written[c.code], 2) << "the frame whose answer was lost, and its retry";
     }
 }
 

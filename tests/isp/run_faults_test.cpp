@@ -90,17 +90,21 @@ TEST_P(FaultInPhase, EndsWithThePhasesTextOrSucceedsOnRetry)
     rig.loadImage(1500);
     // No run may hang: a stop long after the phase's waits would show as a missing text.
     QTimer::singleShot(60000, rig.window.get(), [&] { rig.clickStop(); });
+    // The run's time less the time the machine's load kept it from a CPU: what is bounded is the
+    // length of the phase's waits.
     QElapsedTimer t;
+    const qint64 queuedAtStart = testenv::cpuQueueMs();
     t.start();
     rig.clickDownload();
-    const qint64 ms = t.elapsed();
+    const qint64 queuedMs = testenv::cpuQueueMs() - queuedAtStart;
+    const qint64 ms = t.elapsed() - queuedMs;
     const QString log = rig.log();
     EXPECT_TRUE(log.contains(QString::fromUtf8(r.ends))) << log.toStdString();
     if (QString::fromUtf8(r.ends) != kProgramOK) {
         EXPECT_FALSE(log.contains(QStringLiteral("Program OK"))) << log.toStdString();
         EXPECT_EQ(rig.f->c.txtWrite_OK_Count->text().trimmed(), QStringLiteral("0"));
     }
-    EXPECT_LT(ms, r.withinMs) << log.toStdString();
+    EXPECT_LT(ms, r.withinMs) << "(" << queuedMs << " ms waiting for a CPU taken off)\n" << log.toStdString();
     EXPECT_TRUE(rig.idle());
 }
 
@@ -140,17 +144,19 @@ TEST_P(StopInPhase, EndsAtOnceAndSendsNothingMore)
     rig.loadImage(1500);
     std::size_t sentAtStop = 0;
     QElapsedTimer sinceStop;
+    qint64 queuedAtStop = 0; // the time the machine's load kept the run from a CPU is not the run's
     QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
         if (c.code == r.command && static_cast<int>(rig.chip->commandsWith(r.command).size()) == r.occurrence)
             QTimer::singleShot(0, rig.window.get(), [&] {
                 rig.clickStop();
                 sentAtStop = rig.chip->commands().size();
+                queuedAtStop = testenv::cpuQueueMs();
                 sinceStop.start();
             });
     });
     rig.clickDownload();
     ASSERT_TRUE(sinceStop.isValid()) << rig.log().toStdString();
-    EXPECT_LT(sinceStop.elapsed(), 500 + 200) << rig.log().toStdString();
+    EXPECT_LT(sinceStop.elapsed() - (testenv::cpuQueueMs() - queuedAtStop), 500 + 200) << rig.log().toStdString();
     testenv::pump(300);
     EXPECT_EQ(rig.chip->commands().size(), sentAtStop) << "no frame after Stop";
     const QString log = rig.log();

@@ -1,10 +1,10 @@
 // A stop is never lost while a job takes the port: every job start ends when the window is closed
-// as it takes the port (a close there waits for bytes still on a 1200 baud line), and the download
+// while its take-over waits for the job's own bytes to leave a 1200 baud line, and the download
 // page's Stop ends an ISP-demo run in every phase.
 
 #include "TargetsRig.h"
-#include "debug/Debug.h"
 #include "isp/DownloadRun.h"
+#include "link/EventWait.h"
 #include "peers/DemoPeer.h"
 #include "platform/InProcessSerial.h"
 #include "targets/DemoDownload.h"
@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -36,23 +35,19 @@ struct Watchdog {
     }
 };
 
-// The terminal open on the job's port at 1200, with 100 characters just sent: closing it lets
-// them leave the line first (about 0.8 s).
-void terminalJustSent(TargetsRig &rig)
+// The job's port open at 1200 with 300 bytes just written on it, as a command sent before the job
+// leaves them: the terminal does not hold the port, so the take-over's close waits until they have
+// left the line (about 2.5 s) instead of cutting them.
+void bytesOnTheLine(TargetsRig &rig)
 {
-    Controls &c = rig.f->c;
-    c.com_Debug_COM->setCurrentIndex(0);
-    c.com_Debug_Baud->setCurrentText(QStringLiteral("1200"));
-    c.optHexSend[0]->setChecked(true);
-    c.texSend->setText(QString(100, QLatin1Char('A')));
-    c.comOpenCOM[0]->click();
-    ASSERT_TRUE(rig.wire.wire().toolOpen());
-    c.comDebugSend->click();
+    SerialControl &port = *rig.f->MSComm1;
+    ASSERT_EQ(port.setSettings(QStringLiteral("1200,n,8,1")), SerialControl::OpenError::None);
+    ASSERT_EQ(port.setPortOpen(true), SerialControl::OpenError::None);
+    ASSERT_EQ(port.Output(QByteArray(300, 'A')), 300);
 }
 
 struct JobStart {
     const char *name;
-    bool terminal; // the terminal holds the port with bytes on the line
     std::function<void(TargetsRig &)> arrange;
     std::function<QPushButton *(Controls &)> button;
 };
@@ -72,26 +67,35 @@ TEST_P(WindowClosedAsAJobTakesThePort, EndsTheJobAndTheWindowGoes)
     TargetsRig rig;
     rig.wire.wire().setPaced(true); // a silent line that carries the tool's bytes at their wire time
     rig.loadCode(0x400);
-    if (job.arrange)
-        job.arrange(rig);
-    if (job.terminal)
-        terminalJustSent(rig);
+    job.arrange(rig);
     rig.w->show();
 
+    // The window's close lands in the job's first wait for the line (its take-over of the port),
+    // as the first event that wait runs: the port still open, bytes still on the line. The port's
+    // waits run as the window runs them (a wait scope that holds off its unload).
     int opensAfterClose = 0;
-    bool closed = false, openAfterClose = true;
+    bool closed = false, openAfterClose = true, lineBusyAtClose = false;
     QElapsedTimer sinceClose;
     QObject::connect(&rig.wire.wire(), &InProcessWire::toolOpened, rig.w.get(), [&] { opensAfterClose += closed; });
-    QTimer::singleShot(100, rig.w.get(), [&] {
-        closed = true;
-        sinceClose.start();
-        rig.w->close();
-        openAfterClose = rig.wire.wire().toolOpen();
+    bool closeQueued = false;
+    rig.f->MSComm1->setEventWaiter([&](const std::function<bool()> &done, QDeadlineTimer deadline) {
+        if (!closeQueued && rig.f->app.Job_Running != vb::False) {
+            closeQueued = true;
+            QTimer::singleShot(0, rig.w.get(), [&] {
+                closed = true;
+                lineBusyAtClose = rig.wire.wire().toolOpen() && rig.f->MSComm1->lineBusy();
+                sinceClose.start();
+                rig.w->close();
+                openAfterClose = rig.wire.wire().toolOpen();
+            });
+        }
+        EventWait::until(rig.f->app, done, deadline);
     });
     Watchdog watchdog(rig, 4000);
     job.button(rig.f->c)->click();
 
-    ASSERT_TRUE(closed);
+    ASSERT_TRUE(closed) << qPrintable(rig.log());
+    EXPECT_TRUE(lineBusyAtClose) << "the close came after the take-over";
     EXPECT_FALSE(watchdog.fired) << "the job ran on after the window's close\n" << qPrintable(rig.log());
     EXPECT_FALSE(openAfterClose);
     EXPECT_EQ(opensAfterClose, 0) << "the port was opened again after the close";
@@ -101,18 +105,22 @@ TEST_P(WindowClosedAsAJobTakesThePort, EndsTheJobAndTheWindowGoes)
 }
 
 const JobStart kJobStarts[] = {
-    {"Download", true, nullptr, [](Controls &c) { return c.comDownload[0]; }},
-    {"ReadChipLock", true, nullptr, [](Controls &c) { return c.comReadChipLock; }},
-    {"UserCode", false,
+    {"Download", bytesOnTheLine, [](Controls &c) { return c.comDownload[0]; }},
+    {"ReadChipLock", bytesOnTheLine, [](Controls &c) { return c.comReadChipLock; }},
+    {"UserCode",
      [](TargetsRig &rig) {
-         // Its own 40 command bytes at 1200 (about 0.33 s) leave the line before the download.
+         // Its own 300 command bytes at 1200 (about 2.5 s) leave the line before the download.
          Controls &c = rig.f->c;
          c.cobUserCodeBaud->setCurrentText(QStringLiteral("1200"));
-         c.txtUserCode->setPlainText(QString(QStringLiteral("5A ")).repeated(40));
+         c.txtUserCode->setPlainText(QString(QStringLiteral("5A ")).repeated(300));
      },
      [](Controls &c) { return c.comSendUserCode; }},
-    {"IspDemo", true, nullptr, [](Controls &c) { return c.com_Demo_DownLoad; }},
-    {"OfflineBoard", true, [](TargetsRig &rig) { rig.f->c.txt_download_max->setText(QStringLiteral("100")); },
+    {"IspDemo", bytesOnTheLine, [](Controls &c) { return c.com_Demo_DownLoad; }},
+    {"OfflineBoard",
+     [](TargetsRig &rig) {
+         bytesOnTheLine(rig);
+         rig.f->c.txt_download_max->setText(QStringLiteral("100"));
+     },
      [](Controls &c) { return c.comTJXZ; }},
 };
 
