@@ -5,6 +5,9 @@
 #include "peers/PeerFrames.h"
 #include "peers/ScriptedPeer.h"
 
+#include "platform/LocalWait.h"
+
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,19 @@ TEST(Waits, ZeroDelayReturnsAtOnceAndLeavesTimer6Alone)
     EXPECT_EQ(rig.f.c.Timer6->Interval(), 77);
     EXPECT_FALSE(rig.f.c.Timer6->Enabled());
     EXPECT_LT(LinkRig::timed([&] { rig.link->delay_ms(-5); }), 5);
+}
+
+TEST(Waits, WhatCameBeforeTheDeadlineIsTakenByAWaitThatWakesLate)
+{
+    // The answer is already pending when the wait first looks, after its deadline (the process
+    // did not get a CPU in time): the wait takes it instead of timing out.
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    const QDeadlineTimer deadline(5, Qt::PreciseTimer);
+    QThread::msleep(20);
+    EXPECT_TRUE(LocalWait::until([&] { return answered; }, deadline));
+    // Nothing came: the time-out, at once.
+    EXPECT_LT(LinkRig::timed([&] { EXPECT_FALSE(LocalWait::until([] { return false; }, QDeadlineTimer(0))); }), 50);
 }
 
 TEST(Waits, NestedDelaysKeepTheirOwnDeadlines)
