@@ -223,7 +223,9 @@ void DemoDownload::sendDemoCommandAndWait(int command, int intervalMs)
     f.link.Demo_Frame_OK = vb::False;
     if (f.targets.Demo_Stop)
         return; // the caller ends at once; nothing more goes out
-    f.sub.link->flush_port();
+    // A stop during the flush: the caller ends at once, and nothing more goes out.
+    if (!f.sub.link->flush_port() || f.targets.Demo_Stop)
+        return;
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
     f.sub.isp->send_demo_command(vb::Integer(command));
