@@ -117,8 +117,7 @@ bool Link::flush_port()
     // Bytes already written go out first (bounded), then both buffers are emptied. The wait runs
     // the event loop, so a Stop or the window's close may land in it: they cut the line and close
     // the port, and the flush then leaves the port as they left it.
-    const SerialControl::DrainEnd drained = port.drainOutput(kFlushDrainMs);
-    const bool cut = drained == SerialControl::DrainEnd::Cut || drained == SerialControl::DrainEnd::PortGone;
+    const bool cut = SerialControl::lineGone(port.drainOutput(kFlushDrainMs));
     port.clearInBuffer();
     port.clearOutBuffer();
     if (port.PortOpen()) {

@@ -59,6 +59,8 @@ public:
     // (the port's buffer and the system's queue), at most `msecs`: as a flush before discarding
     // the buffers should. A cut or the port's close or loss ends the wait at once.
     DrainEnd drainOutput(int msecs);
+    // Whether a wait's end took the line from its caller: a cut, or the port closed or lost.
+    static bool lineGone(DrainEnd end) { return end == DrainEnd::Cut || end == DrainEnd::PortGone; }
 
     QByteArray Input();
     qint64 Output(const QByteArray &bytes);

@@ -116,10 +116,14 @@ bool DemoDownload::sendDemoUserCommand()
                     c.cob_DEMO_UserCode_DataBits->currentText(), c.cob_DEMO_UserCode_StopBits->currentText()))
         return false;
     const QByteArray bytes = UserCommand::parse_user_command(c.txt_DEMO_UserCode->text());
-    waitForOutput();
+    // The waits for the line run the event loop: a stop there, or a cut or lost line, ends the
+    // run before anything more goes out.
+    if (!waitForOutput() || f.targets.Demo_Stop)
+        return false;
     if (!bytes.isEmpty())
         f.MSComm1->Output(bytes);
-    waitForOutput();
+    if (!waitForOutput() || f.targets.Demo_Stop)
+        return false;
     f.sub.link->delay_ms(20);
     return true;
 }
