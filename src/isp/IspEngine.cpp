@@ -50,18 +50,6 @@ vb::Integer IspEngine::handshakeFailed(int beeps, bool gapBeforeEnd)
 
 // ---- Port steps and waits ----------------------------------------------------------------------
 
-void IspEngine::flushPort()
-{
-    if (stopRequested() && !port.PortOpen()) {
-        // A flush would open the closed port: after a stop request only the receive state is reset.
-        f.link.Receive_Count = 0;
-        f.link.Reply_OK = vb::False;
-        f.link.Sync_Byte1_Found = vb::False;
-        return;
-    }
-    f.sub.link->flush_port();
-}
-
 void IspEngine::reopenPort()
 {
     if (!stopRequested())
@@ -156,7 +144,7 @@ bool IspEngine::copyOptionBytesFromReply(QByteArrayView reply)
 
 void IspEngine::send_connect_command()
 {
-    flushPort();
+    f.sub.link->flush_port();
     f.link.Demo_Frame_OK = vb::False;
     f.targets.Demo_Stop = vb::False;
     port.clearInBuffer();
@@ -171,13 +159,13 @@ void IspEngine::request_chip_info(vb::Integer)
 {
     f.isp.Handshake_OK = vb::False;
     reopenPort();
-    flushPort();
+    f.sub.link->flush_port();
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (stopped())
             break;
         if (attempt > 0) {
             // A retry starts with an empty receiver: nothing of a garbled answer is kept.
-            flushPort();
+            f.sub.link->flush_port();
             f.sub.link->delay_ms(50);
         }
         f.link.Receive_Enabled = vb::True;
@@ -243,8 +231,8 @@ vb::Integer IspEngine::send_preamble_command(vb::Integer command)
         if (opened == -1)
             return -1;
     }
-    f.sub.link->flush_port();
-    port.Output(CommandFrame::buildPrefixed(static_cast<quint8>(command & 0xFF), sum16()));
+    if (f.sub.link->flush_port())
+        port.Output(CommandFrame::buildPrefixed(static_cast<quint8>(command & 0xFF), sum16()));
     return opened;
 }
 
@@ -254,6 +242,8 @@ void IspEngine::send_demo_command(vb::Integer command)
     // An earlier frame leaves first; bounded like the link's flush, so a stalled port cannot hang.
     EventWait::until(f.app, [this] { return port.OutBufferCount() <= 0; }, QDeadlineTimer(2000, Qt::PreciseTimer));
     f.sub.link->delay_ms(20);
-    port.Output(frame);
+    // A stop during the pause: nothing more goes out.
+    if (f.targets.Demo_Stop == vb::False)
+        port.Output(frame);
 }
 

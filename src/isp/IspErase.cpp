@@ -67,7 +67,7 @@ void IspEngine::erase_application()
     }
 
     reopenPort();
-    flushPort();
+    f.sub.link->flush_port();
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (stopped()) {
             f.link.Reply_OK = vb::False;
@@ -76,7 +76,7 @@ void IspEngine::erase_application()
         // A retry starts with an empty receiver: a frame the last answer began (a lost length
         // byte makes it long) would swallow this try's answer.
         if (attempt > 0)
-            flushPort();
+            f.sub.link->flush_port();
         f.link.Receive_Enabled = vb::True;
         f.sub.link->delay_ms(5);
         QByteArray frame;

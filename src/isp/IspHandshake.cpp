@@ -95,7 +95,7 @@ vb::Integer IspEngine::handshake(vb::Long &newbaud, vb::Integer ReadChipLock_jus
     const bool committed = commitBaud(BAUD, count, double_baud);
     if (f.isp.Stop_Download)
         return stopExit();
-    flushPort();
+    f.sub.link->flush_port();
     if (!committed)
         return handshakeFailed(3);
     newbaud = BAUD;
@@ -110,7 +110,7 @@ std::optional<vb::Integer> IspEngine::openAtStartBaud()
     f.link.Port_Parity_Even = sel.Parity_Even;
     f.link.Start_Baud = vb::Trim(vb::Str(vb::Val(comboText(f.c.cobBaudMin))));
     f.isp.Connect_OK = vb::False;
-    flushPort();
+    f.sub.link->flush_port();
     f.sub.link->close_ISP_port();
     if (port.PortOpen())
         port.setPortOpen(false);
@@ -191,7 +191,7 @@ bool IspEngine::commitBaud(vb::Long BAUD, vb::Integer count, vb::Integer double_
         f.isp.Baud_Reload_Low = r->low;
         f.isp.Baud_Reload_High = r->high;
     }
-    flushPort();
+    f.sub.link->flush_port();
     f.sub.link->delay_ms(50);
     // With the maximum at the start baud nothing is switched.
     if (LinkTiming::flushKeepsPortOpen(comboText(f.c.cobBaudMax), f.link.Start_Baud))
@@ -201,7 +201,7 @@ bool IspEngine::commitBaud(vb::Long BAUD, vb::Integer count, vb::Integer double_
         if (stopped())
             return false;
         if (attempt > 0)
-            flushPort(); // a retry starts with an empty receiver
+            f.sub.link->flush_port(); // a retry starts with an empty receiver
         if (set_new_baud(QString::number(BAUD), f.isp.Baud_Reload_High, f.isp.Baud_Reload_Low) != vb::False)
             return true;
     }
@@ -320,7 +320,7 @@ bool IspEngine::searchBaud(vb::Long &BAUD, vb::Integer &count, vb::Integer &doub
             low = r->low;
         }
         f.sub.link->delay_ms(100);
-        flushPort();
+        f.sub.link->flush_port();
         for (int attempt = 0; attempt < 3; ++attempt) {
             f.sub.link->delay_ms(50);
             if (stopped())
@@ -346,7 +346,7 @@ vb::Integer IspEngine::calculate_baud(vb::Long crystal_frequency, vb::Integer &M
 vb::Integer IspEngine::test_new_baud(const QString &new_baud, int newBaud_H, int newBaud_L)
 {
     const DeviceRecord &sel = f.devices.Selected_MCU;
-    flushPort();
+    f.sub.link->flush_port();
     if (!port.PortOpen() && !openPort())
         return vb::False;
     f.link.Receive_Count = 0;

@@ -108,12 +108,13 @@ void IspEngine::send_offline_block(const QByteArray &image, vb::Long address, vb
     failed = true;
     if (stopRequested())
         return;
-    flushPort();
+    const bool lineKept = f.sub.link->flush_port();
     vb::Long dataSum = 0;
     const QByteArray frame = BlockFrames::build_block_frame(
         address, count, repeat ? BlockFrames::Cmd_Write_Block : BlockFrames::Cmd_Write_Block_Small, image,
         BlockFrames::BlockCheck::Crc16, dataSum);
-    port.Output(frame);
+    if (lineKept)
+        port.Output(frame);
     if (f.c.Timer1)
         f.c.Timer1->setEnabled(false);
     // The board acknowledges a block with its code alone.

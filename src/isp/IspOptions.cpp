@@ -36,7 +36,7 @@ bool IspEngine::skipOptionWrite(const OptionWrite::Bytes &B)
         f.link.Reply_OK = vb::True;
         return true;
     }
-    flushPort();
+    f.sub.link->flush_port();
     reopenPort();
     return false;
 }
@@ -75,7 +75,7 @@ bool IspEngine::sendOptionFrameAndWait(int waitMs)
         return false;
     }
     // Every try starts with an empty receiver: a garbled answer to the last one cannot swallow this one's.
-    flushPort();
+    f.sub.link->flush_port();
     f.link.Receive_Enabled = vb::True;
     f.sub.link->delay_ms(5);
     OptionWrite::FrameInputs in;

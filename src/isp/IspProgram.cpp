@@ -180,8 +180,8 @@ void IspEngine::send_block(vb::Long address, vb::Integer count, bool repeat, con
             address, count, repeat ? BlockFrames::Cmd_Write_Block : BlockFrames::Cmd_Write_Block_Small, image,
             sum16() ? BlockFrames::BlockCheck::Sum16 : BlockFrames::BlockCheck::Sum8, dataSum);
         if (!stopRequested()) {
-            flushPort();
-            port.Output(frame);
+            if (f.sub.link->flush_port())
+                port.Output(frame);
             if (f.c.Timer7)
                 f.c.Timer7->setEnabled(false);
             // The chip answers a block with the low byte of its sum.
@@ -197,8 +197,8 @@ void IspEngine::send_block(vb::Long address, vb::Integer count, bool repeat, con
         const QByteArray frame = BlockFrames::build_demo_block_frame(
             address, count, repeat ? BlockFrames::Cmd_Demo_Write_Block : BlockFrames::Cmd_Demo_Write_Block_Small, image,
             dataSum);
-        f.sub.link->flush_port();
-        port.Output(frame);
+        if (f.sub.link->flush_port())
+            port.Output(frame);
         f.sub.link->flush_port();
         // Demo_Stop is left as it stands: a stop between two blocks must not be lost.
         f.link.Demo_Frame_OK = vb::False;

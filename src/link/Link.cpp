@@ -112,18 +112,21 @@ void Link::close_port_on_unload()
         port.setPortOpen(false);
 }
 
-void Link::flush_port()
+bool Link::flush_port()
 {
-    // Bytes already written go out first (bounded), then both buffers are emptied.
-    port.drainOutput(kFlushDrainMs);
+    // Bytes already written go out first (bounded), then both buffers are emptied. The wait runs
+    // the event loop, so a Stop or the window's close may land in it: they cut the line and close
+    // the port, and the flush then leaves the port as they left it.
+    const bool cut = SerialControl::lineGone(port.drainOutput(kFlushDrainMs));
     port.clearInBuffer();
     port.clearOutBuffer();
     if (port.PortOpen()) {
         port.Input();
-    } else {
+    } else if (!cut && f.isp.Stop_Requested == vb::False) {
         // Opened only to be emptied, on whatever number the control holds (at the start of a
         // handshake, the one of the run before): a failure is a skipped step, and the open the
-        // caller relies on names its own port when it fails.
+        // caller relies on names its own port when it fails. After a stop request a closed port
+        // stays closed.
         port.setPortOpen(true, SerialControl::OpenReport::Quiet);
         port.Input();
         const QString baudMax = f.c.cobBaudMax ? f.c.cobBaudMax->currentText() : QString();
@@ -133,6 +136,7 @@ void Link::flush_port()
     f.link.Receive_Count = 0;
     f.link.Reply_OK = vb::False;
     f.link.Sync_Byte1_Found = vb::False;
+    return !cut;
 }
 
 void Link::showPortLamp(bool open)

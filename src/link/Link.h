@@ -51,7 +51,9 @@ public:
     // the failed open, before any attempt: the port is left closed and the lamp shows it closed.
     SerialControl::OpenError reopen_ISP_port();
     void close_port_on_unload();
-    void flush_port();
+    // Empties the port after what was written has left it. False when a cut (Stop, the window's
+    // close) or the port's loss ended the wait for it: the caller sends nothing more.
+    bool flush_port();
     // True while the open lamp is the one in front.
     bool portLampShowsOpen() const;
 

@@ -29,13 +29,16 @@ quint8 byteOf(int v)
 
 void Link::send_command_frame(vb::Integer command, vb::Integer timeout, vb::Integer parameter, int answerData)
 {
-    flush_port();
+    // A Stop or the window's close during the flush: the frame stays unsent (the caller's wait
+    // ends on the stop).
+    const bool lineKept = flush_port();
     const int family = f.devices.Selected_MCU.Family;
     const auto check = CommandFrame::genericCheck(f.link.CRC_Frame_Mode, selectedSum16());
     const QByteArray frame = CommandFrame::buildGeneric(byteOf(command), byteOf(family), byteOf(parameter), check);
     // The time-out starts now, before the frame goes out.
     arm_command_reply(timeout, static_cast<int>(frame.size()), CommandFrame::replySize(answerData, check));
-    port.Output(frame);
+    if (lineKept)
+        port.Output(frame);
 }
 
 void Link::arm_command_reply(int timeout, int frameBytes, int answerBytes)

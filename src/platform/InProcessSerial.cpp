@@ -1,7 +1,6 @@
 #include "platform/InProcessSerial.h"
 
 #include <QMetaObject>
-#include <QThread>
 #include <algorithm>
 #include <map>
 
@@ -256,16 +255,6 @@ qint64 InProcessBackend::queuedOutput() const
     if (!queues())
         return 0;
     return static_cast<qint64>(m_line.size() - queuedFrom(m_clock.nsecsElapsed()));
-}
-
-void InProcessBackend::drain(int msecs)
-{
-    if (!queues() || m_line.empty())
-        return;
-    // Until the last byte written has begun to cross, at most `msecs`.
-    const qint64 waitNs = std::min<qint64>(m_line.back().startNs - m_clock.nsecsElapsed(), msecs * 1'000'000LL);
-    if (waitNs > 0)
-        QThread::usleep(static_cast<unsigned long>((waitNs + 999) / 1000));
 }
 
 void InProcessBackend::clearOutput()

@@ -13,10 +13,10 @@
 //
 // A paced wire with the system queue on (setSystemQueue) also models the output queue of the
 // system beneath a real port: a byte the tool wrote whose first bit has not begun to cross the
-// line is still queued. queuedOutput() counts such bytes, clearOutput() drops them (they never
-// reach the peer; counted in droppedBytes) and drain() sleeps until they have begun or its bound
-// has passed. The byte already on the line stays there through a clear. With the queue off the
-// line holds every byte written: nothing is queued, and a clear or a drain does nothing.
+// line is still queued. queuedOutput() counts such bytes and clearOutput() drops them (they
+// never reach the peer; counted in droppedBytes). The byte already on the line stays there
+// through a clear. With the queue off the line holds every byte written: nothing is queued, and
+// a clear does nothing.
 
 #include "platform/SerialBackend.h"
 
@@ -106,7 +106,6 @@ public:
     qint64 bytesToWrite() const override { return 0; }
     // Without the system queue, written bytes go onto the line at once (the line paces them).
     qint64 queuedOutput() const override;
-    void drain(int msecs) override;
     void clearInput() override { m_in.clear(); }
     void clearOutput() override;
 

@@ -1,8 +1,6 @@
 #include "platform/QtSerialBackend.h"
 
-#include <QDeadlineTimer>
 #include <QMetaObject>
-#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
@@ -124,22 +122,6 @@ int QtSerialBackend::systemQueued() const
         return queued;
 #endif
     return 0;
-}
-
-void QtSerialBackend::drain(int msecs)
-{
-    QDeadlineTimer deadline(msecs);
-    while (m_port.isOpen() && m_port.bytesToWrite() > 0 && !deadline.hasExpired())
-        m_port.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-    // Bytes handed to the system still wait in its output queue: sleep for about the time they
-    // take on the line, until the queue is empty or the bound is reached.
-    while (!deadline.hasExpired()) {
-        const int queued = systemQueued();
-        if (queued <= 0)
-            break;
-        const qint64 lineMs = qMax<qint64>(1, queued * 11 * 1000 / qMax(1, m_settings.baud));
-        QThread::msleep(static_cast<unsigned long>(qMin(lineMs, qMax<qint64>(1, deadline.remainingTime()))));
-    }
 }
 
 void QtSerialBackend::clearInput()

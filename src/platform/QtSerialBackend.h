@@ -1,7 +1,8 @@
 #pragma once
 // SerialBackend on QSerialPort. Parity and baud are set before open(); a parity change on an
-// open port reopens it (a pseudo-terminal rejects it otherwise). drain() also waits for the
-// system's own output queue, so a flush that follows does not cut off a frame still on its way.
+// open port reopens it (a pseudo-terminal rejects it otherwise). queuedOutput() also counts the
+// system's own output queue, so a flush that waits for it does not cut off a frame still on its
+// way. The port writes its own buffer from the event loop.
 // readyRead is passed on from the event loop, never from inside the port's own signal: the port
 // does not signal again while a slot of its readyRead runs, and the receive event runs the event
 // loop (its pause at low baud, and the handlers that wait inside it).
@@ -25,7 +26,6 @@ public:
     qint64 bytesAvailable() const override;
     qint64 bytesToWrite() const override;
     qint64 queuedOutput() const override;
-    void drain(int msecs) override;
     void clearInput() override;
     void clearOutput() override;
 

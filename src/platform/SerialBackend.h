@@ -31,10 +31,8 @@ public:
     virtual qint64 bytesAvailable() const = 0;
     virtual qint64 bytesToWrite() const = 0;
     // Bytes written that have not reached the line yet: the port's own buffer and the system's
-    // output queue.
+    // output queue. A wait for them to go runs the event loop (SerialControl::drainOutput).
     virtual qint64 queuedOutput() const = 0;
-    // Lets bytes already written go out, waiting at most `msecs`.
-    virtual void drain(int msecs) = 0;
     virtual void clearInput() = 0;
     virtual void clearOutput() = 0;
 

@@ -190,10 +190,14 @@ void SerialControl::clearOutBuffer()
         m_lineIdleNs = std::max(m_clock.nsecsElapsed(), m_lineIdleNs - LinkTiming::wireNs(m_settings, discarded));
 }
 
-void SerialControl::drainOutput(int msecs)
+SerialControl::DrainEnd SerialControl::drainOutput(int msecs)
 {
-    if (m_backend)
-        m_backend->drain(msecs);
+    if (!PortOpen() || m_backend->queuedOutput() <= 0)
+        return DrainEnd::Drained;
+    // The queues are empty once the last byte written has begun to cross the line.
+    const qint64 lastByteBegins = m_lineIdleNs - LinkTiming::wireNs(m_settings, 1);
+    return waitForLine([this] { return m_backend->queuedOutput() <= 0; }, lastByteBegins,
+                       QDeadlineTimer(std::max(0, msecs), Qt::PreciseTimer));
 }
 
 QByteArray SerialControl::Input()
@@ -231,14 +235,30 @@ void SerialControl::waitForLineIdle()
 {
     if (!lineBusy())
         return;
-    const quint64 cuts = m_cuts;
-    auto over = [this, cuts] { return m_cuts != cuts || !lineBusy(); };
     const qint64 wireLeftMs = std::max<qint64>(0, (m_lineIdleNs - m_clock.nsecsElapsed() + 999'999) / 1'000'000);
-    const QDeadlineTimer bound(wireLeftMs + kQueueBoundMs, Qt::PreciseTimer);
-    while (!over() && !bound.hasExpired()) {
-        // Until the wire time is over; after it, a look at the queues every few milliseconds.
-        const qint64 leftNs = m_lineIdleNs - m_clock.nsecsElapsed();
+    waitForLine([this] { return !lineBusy(); }, m_lineIdleNs, QDeadlineTimer(wireLeftMs + kQueueBoundMs, Qt::PreciseTimer));
+}
+
+SerialControl::DrainEnd SerialControl::waitForLine(const std::function<bool()> &idle, qint64 dueNs, QDeadlineTimer bound)
+{
+    const quint64 cuts = m_cuts;
+    auto end = [&]() -> std::optional<DrainEnd> {
+        if (m_cuts != cuts)
+            return DrainEnd::Cut;
+        if (!PortOpen())
+            return DrainEnd::PortGone;
+        if (idle())
+            return DrainEnd::Drained;
+        return std::nullopt;
+    };
+    std::optional<DrainEnd> over = end();
+    while (!over && !bound.hasExpired()) {
+        // Until the bytes are due to be out; after that, a look every few milliseconds.
+        const qint64 leftNs = dueNs - m_clock.nsecsElapsed();
         const qint64 stepMs = leftNs > 0 ? (leftNs + 999'999) / 1'000'000 : kQueuePollMs;
-        m_waiter(over, QDeadlineTimer(std::min(stepMs, std::max<qint64>(1, bound.remainingTime())), Qt::PreciseTimer));
+        m_waiter([&] { return end().has_value(); },
+                 QDeadlineTimer(std::min(stepMs, std::max<qint64>(1, bound.remainingTime())), Qt::PreciseTimer));
+        over = end();
     }
+    return over.value_or(DrainEnd::Bound);
 }

@@ -47,8 +47,20 @@ public:
     qint64 OutBufferCount() const;
     void clearInBuffer();
     void clearOutBuffer();
-    // Lets written bytes go out (bounded), as a flush before discarding input should.
-    void drainOutput(int msecs);
+
+    // How a wait for written bytes ended.
+    enum class DrainEnd {
+        Drained,  // nothing written is left in the output queues (or the port is closed)
+        Cut,      // cutLine() during the wait: what was queued is dropped
+        PortGone, // the port was closed or lost during the wait
+        Bound,    // `msecs` passed with bytes still queued (a device that does not send)
+    };
+    // Waits, with the event loop running, until what was written has left the output queues
+    // (the port's buffer and the system's queue), at most `msecs`: as a flush before discarding
+    // the buffers should. A cut or the port's close or loss ends the wait at once.
+    DrainEnd drainOutput(int msecs);
+    // Whether a wait's end took the line from its caller: a cut, or the port closed or lost.
+    static bool lineGone(DrainEnd end) { return end == DrainEnd::Cut || end == DrainEnd::PortGone; }
 
     QByteArray Input();
     qint64 Output(const QByteArray &bytes);
@@ -80,6 +92,10 @@ private:
     void printOpenFailure(const QString &reason) const;
     // Waits until lineBusy() no longer holds, a cut, or the port's loss.
     void waitForLineIdle();
+    // Runs the event loop until `idle` holds, a cut, the port's close or loss, or `bound`. It
+    // sleeps until `dueNs` (m_clock), when `idle` is expected to hold, then looks again every few
+    // milliseconds: nothing raises an event when the system's queue empties.
+    DrainEnd waitForLine(const std::function<bool()> &idle, qint64 dueNs, QDeadlineTimer bound);
 
     int m_commPort = 1;
     QString m_settings = QStringLiteral("9600,n,8,1");

@@ -85,8 +85,9 @@ bool OfflineBoard::readBoardBlocks(QByteArray &scratch)
             if (stopRequested())
                 break;
             // Every try starts from an empty receive state, so a retry can succeed after a bad
-            // reply as well as after silence.
-            f.sub.link->flush_port();
+            // reply as well as after silence. A stop during the flush ends the read there.
+            if (!f.sub.link->flush_port() || stopRequested())
+                break;
             f.isp.Stop_Download = vb::False;
             port.Output(request);
             f.c.Timer1->setEnabled(false);

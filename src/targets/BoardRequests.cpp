@@ -17,7 +17,8 @@ bool OfflineBoard::boardRequest(int command, int timeoutMs, int parameter, bool 
     if (stopRequested() || f.isp.Stop_Download)
         return false; // no frame, no flush (it would reopen the port) after a stop
     f.sub.link->send_command_frame(vb::Integer(command), vb::Integer(timeoutMs), vb::Integer(parameter), answerData);
-    if (wakeByte)
+    // The frame's flush may have run a stop: then no wake-up byte follows it.
+    if (wakeByte && f.isp.Stop_Download == vb::False)
         f.MSComm1->Output(QByteArray(1, char(0xAA)));
     f.sub.link->waitForCommandReply();
     return f.isp.Stop_Download == vb::False;

@@ -116,10 +116,14 @@ bool DemoDownload::sendDemoUserCommand()
                     c.cob_DEMO_UserCode_DataBits->currentText(), c.cob_DEMO_UserCode_StopBits->currentText()))
         return false;
     const QByteArray bytes = UserCommand::parse_user_command(c.txt_DEMO_UserCode->text());
-    waitForOutput();
+    // The waits for the line run the event loop: a stop there, or a cut or lost line, ends the
+    // run before anything more goes out.
+    if (!waitForOutput() || f.targets.Demo_Stop)
+        return false;
     if (!bytes.isEmpty())
         f.MSComm1->Output(bytes);
-    waitForOutput();
+    if (!waitForOutput() || f.targets.Demo_Stop)
+        return false;
     f.sub.link->delay_ms(20);
     return true;
 }
@@ -223,7 +227,9 @@ void DemoDownload::sendDemoCommandAndWait(int command, int intervalMs)
     f.link.Demo_Frame_OK = vb::False;
     if (f.targets.Demo_Stop)
         return; // the caller ends at once; nothing more goes out
-    f.sub.link->flush_port();
+    // A stop during the flush: the caller ends at once, and nothing more goes out.
+    if (!f.sub.link->flush_port() || f.targets.Demo_Stop)
+        return;
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
     f.sub.isp->send_demo_command(vb::Integer(command));

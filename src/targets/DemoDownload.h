@@ -29,7 +29,8 @@ private:
     void sendDemoCommandAndWait(int command, int intervalMs);
 
     // Helpers of run_demo_download.
-    // The ISP-demo command at its own line format; false when the port did not open.
+    // The ISP-demo command at its own line format; false when the port did not open or a stop
+    // (or a cut or lost line) came while it went out.
     bool sendDemoUserCommand();
     // Connect, model check, erase and program one chip, then its result line; false when the
     // run ends there.

@@ -67,12 +67,11 @@ bool TargetJob::openPortAt(const QString &baud, const QString &parity, const QSt
     return true;
 }
 
-void TargetJob::waitForOutput()
+bool TargetJob::waitForOutput()
 {
-    // Bounded: the bytes of a user command leave within a few seconds at any offered baud.
-    SerialControl &port = *f.MSComm1;
-    if (port.PortOpen())
-        port.drainOutput(3000);
+    // Bounded, so a port that does not send cannot hold the job; what is still queued then
+    // leaves before the port's next close.
+    return !SerialControl::lineGone(f.MSComm1->drainOutput(3000));
 }
 
 QByteArrayView TargetJob::lastReply()

@@ -35,7 +35,10 @@ protected:
     // Port at a line of the four lists; false after the open-failure lines.
     bool openPortAt(const QString &baud, const QString &parity, const QString &dataBits, const QString &stopBits);
     void openFailureLines();
-    void waitForOutput();
+    // Waits, with the event loop running, until the bytes written have left the output queues
+    // (bounded). False when a cut (Stop, the window's close) or the port's close or loss ended
+    // it: the job sends nothing more.
+    bool waitForOutput();
     // The frame just received, as far as its count reaches; also kept in Reply_Bytes.
     QByteArrayView lastReply();
 

@@ -63,17 +63,32 @@ void UserCode::comSendUserCode_Click()
         openFailureLines();
         return;
     }
-    // The command, written out in full, then 20 ms for the application to jump.
+    // The command, written out in full, then 20 ms for the application to jump. The waits for
+    // the line run the event loop: a Stop or the window's close there ends the job.
     const QByteArray bytes = UserCommand::parse_user_command(c.txtUserCode->toPlainText());
     if (port.PortOpen()) {
-        waitForOutput();
+        if (stoppedDuring(waitForOutput()))
+            return;
         if (!bytes.isEmpty())
             port.Output(bytes);
-        waitForOutput();
+        if (stoppedDuring(waitForOutput()))
+            return;
     }
     f.sub.link->delay_ms(20);
     // The download runs inside this job (the guard is already held).
     f.sub.run->download_run(0);
+}
+
+bool UserCode::stoppedDuring(bool lineKept)
+{
+    if (lineKept && !stopRequested())
+        return false;
+    // The Stop routine has closed the port unless the line was cut or lost some other way (the
+    // ISP demo's Stop, a vanished device): the job ends the same way then.
+    if (!stopRequested())
+        stopDownload();
+    f.sub.run->stopLines();
+    return true;
 }
 
 void UserCode::comHelp_Click(vb::Integer Index)

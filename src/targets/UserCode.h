@@ -15,4 +15,10 @@ public:
 
     void comSendUserCode_Click();
     void comHelp_Click(vb::Integer Index);
+
+private:
+    // After a wait for the command's bytes (`lineKept` its result): true when a stop (Stop, the
+    // window's close) or a cut or lost line ended it, after the stop line; nothing more is sent
+    // then.
+    bool stoppedDuring(bool lineKept);
 };

@@ -8,6 +8,7 @@
 #include "support/StderrCapture.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,10 +16,23 @@ namespace {
 struct PortRig : LinkRig {
     InProcessTransport com1{QStringLiteral("com1")};
     InProcessTransport com3{QStringLiteral("com3")};
+    QByteArray heard; // what reached COM 1's far end
     PortRig()
     {
         pointCom(1, com1.device());
         pointCom(3, com3.device());
+        QObject::connect(&com1.wire(), &InProcessWire::received, [this](const QByteArray &b) { heard += b; });
+    }
+    // COM 1 open at `settings` on a paced line (`queue`: with the system's output queue).
+    InProcessWire &openPaced(const QString &settings, bool queue)
+    {
+        InProcessWire &wire = com1.wire();
+        wire.setPaced(true);
+        wire.setSystemQueue(queue);
+        serial.setCommPort(1);
+        EXPECT_EQ(serial.setSettings(settings), SerialControl::OpenError::None);
+        EXPECT_EQ(serial.setPortOpen(true), SerialControl::OpenError::None);
+        return wire;
     }
 };
 
@@ -116,6 +130,7 @@ struct FlushCase {
     const char *baudMax;
     const char *startBaud;
     bool leftOpen;
+    bool stopRequested = false; // after a stop request the flush never opens the port
 };
 
 class FlushOnClosedPort : public testing::TestWithParam<FlushCase> {};
@@ -133,8 +148,12 @@ TEST_P(FlushOnClosedPort, StaysOpenOnlyAtOneRate)
     rig.f.link.Sync_Byte1_Found = vb::True;
     rig.f.link.Sync_Byte2_Found = vb::True;
     rig.f.link.Reply_Failed = vb::True;
+    rig.f.isp.Stop_Requested = vb::fromBool(c.stopRequested);
+    int opens = 0;
+    QObject::connect(&rig.com1.wire(), &InProcessWire::toolOpened, [&] { ++opens; });
     rig.link->flush_port();
     EXPECT_EQ(rig.serial.PortOpen(), c.leftOpen);
+    EXPECT_EQ(opens > 0, !c.stopRequested);
     EXPECT_EQ(rig.f.link.Receive_Count, 0);
     EXPECT_FALSE(rig.f.link.Reply_OK);
     EXPECT_FALSE(rig.f.link.Sync_Byte1_Found);
@@ -144,7 +163,7 @@ TEST_P(FlushOnClosedPort, StaysOpenOnlyAtOneRate)
 
 INSTANTIATE_TEST_SUITE_P(Port, FlushOnClosedPort,
                          testing::Values(FlushCase{"9600", "9600", true}, FlushCase{"115200", "115200", false},
-                                         FlushCase{"9600", "", false}));
+                                         FlushCase{"9600", "", false}, FlushCase{"9600", "9600", false, true}));
 
 TEST(Port, FlushClearsTheReceiverEvenWhenThePortCannotOpen)
 {
@@ -193,16 +212,10 @@ TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
 {
     const LineCase &c = GetParam();
     PortRig rig;
-    InProcessWire &wire = rig.com1.wire();
-    wire.setPaced(true);
-    wire.setSystemQueue(c.queue);
-    const LineSettings at = *SerialControl::parseSettings(QString::fromLatin1(c.settings));
-    wire.setPeerSettings(at);
-    QByteArray heard;
-    QObject::connect(&wire, &InProcessWire::received, [&](const QByteArray &b) { heard += b; });
-    rig.serial.setCommPort(1);
-    ASSERT_EQ(rig.serial.setSettings(QString::fromLatin1(c.settings)), SerialControl::OpenError::None);
-    ASSERT_EQ(rig.serial.setPortOpen(true), SerialControl::OpenError::None);
+    rig.com1.wire().setPeerSettings(*SerialControl::parseSettings(QString::fromLatin1(c.settings)));
+    InProcessWire &wire = rig.openPaced(QString::fromLatin1(c.settings), c.queue);
+    ASSERT_TRUE(rig.serial.PortOpen());
+    const QByteArray &heard = rig.heard;
     const QByteArray frame = hex("46 B9 6A 00 0A 80 00 00 36 01 2B 16"); // 100 ms at 1200,n,8,1
     rig.serial.Output(frame);
     EXPECT_TRUE(rig.serial.lineBusy());
@@ -247,14 +260,69 @@ TEST_P(LineDrain, ACloseOrSwitchLetsTheFrameLeaveUnlessCut)
 
 INSTANTIATE_TEST_SUITE_P(Port, LineDrain, testing::ValuesIn(kLineCases), [](const auto &info) { return std::string(info.param.name); });
 
+// A flush while a frame waits in the system's output queue at 1200 baud (one and a half seconds
+// of it): the flush lets the frame go out with the event loop running, so a timer posted before
+// it fires inside it. A Stop (a cut, then the Stop routine's close) or the device's loss 100 ms into it
+// ends it at once: the flush reports the line gone, the queued rest never goes out, and the
+// closed port is not opened again (a flush opens a closed port only to empty it).
+struct QueuedFlushCase {
+    const char *name;
+    enum { Nothing, Stop, Loss } during;
+};
+
+class FlushOnAQueuedLine : public testing::TestWithParam<QueuedFlushCase> {};
+
+TEST_P(FlushOnAQueuedLine, RunsTheEventsAndEndsOnAStop)
+{
+    const QueuedFlushCase &c = GetParam();
+    PortRig rig;
+    InProcessWire &wire = rig.openPaced(QStringLiteral("1200,n,8,1"), true);
+    ASSERT_TRUE(rig.serial.PortOpen());
+    const QByteArray &heard = rig.heard;
+    int opens = 0;
+    QObject::connect(&wire, &InProcessWire::toolOpened, [&] { ++opens; });
+    const QByteArray frame(180, '\x55');
+    rig.serial.Output(frame);
+
+    bool inFlush = true, timerRanInFlush = false;
+    QTimer::singleShot(0, [&] { timerRanInFlush = inFlush; });
+    if (c.during == QueuedFlushCase::Stop)
+        QTimer::singleShot(100, [&] {
+            rig.serial.cutLine();
+            rig.link->close_ISP_port();
+        });
+    if (c.during == QueuedFlushCase::Loss)
+        QTimer::singleShot(100, [&] { wire.hangUp(); });
+    bool kept = false;
+    const qint64 ms = LinkRig::timed([&] { kept = rig.link->flush_port(); });
+    inFlush = false;
+    testenv::pump(30);
+
+    EXPECT_TRUE(timerRanInFlush) << "the flush held the event loop";
+    EXPECT_EQ(opens, 0) << "the flush opened the port again";
+    if (c.during == QueuedFlushCase::Nothing) {
+        EXPECT_TRUE(kept);
+        EXPECT_TRUE(rig.serial.PortOpen());
+        EXPECT_EQ(heard, frame);
+        EXPECT_EQ(wire.droppedBytes(), 0);
+    } else {
+        EXPECT_FALSE(kept);
+        EXPECT_LT(ms, 1000) << "the flush ran on after the line was gone";
+        EXPECT_FALSE(rig.serial.PortOpen());
+        EXPECT_LT(heard.size(), 60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Port, FlushOnAQueuedLine,
+                         testing::Values(QueuedFlushCase{"Drains", QueuedFlushCase::Nothing}, QueuedFlushCase{"Stop", QueuedFlushCase::Stop},
+                                         QueuedFlushCase{"Loss", QueuedFlushCase::Loss}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A wait for the line ends at once on a cut made while it runs (Stop pressed during the close).
 TEST(Port, ACutEndsAWaitForTheLine)
 {
     PortRig rig;
-    rig.com1.wire().setPaced(true);
-    rig.serial.setCommPort(1);
-    rig.serial.setSettings(QStringLiteral("1200,n,8,1"));
-    rig.serial.setPortOpen(true);
+    rig.openPaced(QStringLiteral("1200,n,8,1"), false);
     rig.serial.Output(QByteArray(120, '\x55')); // one second on the line
     QTimer::singleShot(20, [&] { rig.serial.cutLine(); });
     rig.serial.setPortOpen(false);

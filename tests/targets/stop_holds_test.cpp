@@ -1,6 +1,7 @@
 // A stop is never lost while a job takes the port: every job start ends when the window is closed
-// while its take-over waits for the job's own bytes to leave a 1200 baud line, and the download
-// page's Stop ends an ISP-demo run in every phase.
+// while its take-over waits for the job's own bytes to leave a 1200 baud line, the user command
+// ends when a Stop or the window's close comes while its bytes wait in the system's queue, and
+// the download page's Stop ends an ISP-demo run in every phase.
 
 #include "TargetsRig.h"
 #include "isp/DownloadRun.h"
@@ -11,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -125,6 +130,100 @@ const JobStart kJobStarts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Jobs, WindowClosedAsAJobTakesThePort, testing::ValuesIn(kJobStarts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The user command at 1200 baud (the ISP demo's at 2400, its lowest) on a line that queues what
+// is written, as a real UART does: a Stop (the open lamp) or the window's close 300 ms after the
+// click, while most of the command still waits in the queue, is taken at once. The job ends there with one
+// stop line, the port is closed and not opened again, and nothing reaches the far end but what
+// was on the line (the rest of the command is dropped, and no download begins).
+struct QueuedCommand {
+    const char *name;
+    int bytes; // 120 a second at 1200,n,8,1
+    bool closeWindow;
+    bool demo = false; // the ISP-demo download's command, at 2400
+};
+
+void PrintTo(const QueuedCommand &q, std::ostream *os)
+{
+    *os << q.name;
+}
+
+class UserCommandOnAQueuedLine : public testing::TestWithParam<QueuedCommand>
+{
+};
+
+TEST_P(UserCommandOnAQueuedLine, AStopDuringTheWaitEndsTheJobThere)
+{
+    const QueuedCommand &q = GetParam();
+    TargetsRig rig;
+    rig.wire.paceToolBytes(true);
+    rig.loadCode(0x400);
+    Controls &c = rig.f->c;
+    const QString command = QString(QStringLiteral("5A ")).repeated(q.bytes);
+    if (q.demo) {
+        c.che_Demo_DownLoad->setChecked(true);
+        c.cob_DEMO_UserCode_Baud->setCurrentText(QStringLiteral("2400"));
+        c.txt_DEMO_UserCode->setText(command);
+    } else {
+        c.cobUserCodeBaud->setCurrentText(QStringLiteral("1200"));
+        c.txtUserCode->setPlainText(command);
+    }
+    rig.w->show();
+
+    QByteArray heard;
+    QObject::connect(&rig.wire, &PeerTransport::received, rig.w.get(), [&](const QByteArray &b) { heard += b; });
+    bool stopped = false, openAfterStop = true;
+    int opensAfterStop = 0;
+    qsizetype heardAtStop = -1;
+    qint64 lateMs = -1;
+    QObject::connect(&rig.wire.wire(), &InProcessWire::toolOpened, rig.w.get(), [&] { opensAfterStop += stopped; });
+    QElapsedTimer sinceClick, sinceStop;
+    sinceClick.start();
+    QTimer::singleShot(300, rig.w.get(), [&] {
+        lateMs = sinceClick.elapsed() - 300;
+        heardAtStop = heard.size();
+        stopped = true;
+        sinceStop.start();
+        if (q.closeWindow)
+            rig.w->close();
+        else
+            QTest::mouseClick(c.imgOpen_sys, Qt::LeftButton);
+        openAfterStop = rig.wire.wire().toolOpen();
+    });
+    Watchdog watchdog(rig, 15000);
+    (q.demo ? c.com_Demo_DownLoad : c.comSendUserCode)->click();
+    const qint64 jobEndMs = sinceStop.isValid() ? sinceStop.elapsed() : -1;
+
+    ASSERT_TRUE(stopped);
+    EXPECT_LT(lateMs, 1000) << "the stop was taken " << lateMs << " ms late";
+    EXPECT_LT(heardAtStop, q.bytes) << "the command had left before the stop was taken";
+    EXPECT_LT(jobEndMs, 1000) << "the job ran on after the stop";
+    EXPECT_FALSE(watchdog.fired) << qPrintable(rig.log());
+    EXPECT_FALSE(openAfterStop);
+    EXPECT_EQ(opensAfterStop, 0) << "the port was opened again after the stop";
+    EXPECT_FALSE(rig.f->MSComm1->PortOpen());
+    EXPECT_EQ(rig.f->app.Job_Running, vb::False);
+    EXPECT_EQ(rig.log().count(QStringLiteral("操作被停止")), 1) << qPrintable(rig.log());
+    testenv::pump(50);
+    EXPECT_EQ(heard.size() + rig.wire.wire().droppedBytes(), q.bytes) << "more than the command reached the line";
+    EXPECT_FALSE(heard.contains(char(0x7F))) << "the download began";
+    if (q.closeWindow) {
+        EXPECT_TRUE(testenv::waitUntil([&] { return !rig.w->isVisible(); }, 1000 - int(std::min<qint64>(sinceStop.elapsed(), 1000))))
+            << "the window is still there " << sinceStop.elapsed() << " ms after its close";
+    }
+}
+
+const QueuedCommand kQueuedCommands[] = {
+    {"Stop300", 300, false},
+    {"Stop1000", 1000, false},
+    {"Close300", 300, true},
+    {"Close1000", 1000, true},
+    {"DemoStop1000", 1000, false, true},
+    {"DemoClose1000", 1000, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(UserCommand, UserCommandOnAQueuedLine, testing::ValuesIn(kQueuedCommands),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The download page's Stop during an ISP-demo run: while the run seeks the program (it never
