@@ -332,6 +332,12 @@ void DownloadRun::normalEnd()
     unlockOptionsAndLeaveRunMode(f);
     // The chip leaves its boot loader.
     f.sub.link->send_command_82_and_wait();
+    // A Stop or the window's close in that wait has run the Stop routine: the chip's result
+    // stands, the stop line follows it, and nothing opens the port again.
+    if (stopRequested()) {
+        stopLines();
+        return;
+    }
     // The debug assistant takes the port to hear the new application.
     if (f.c.che_AutoOpenPort->isChecked()) {
         f.sub.debug->imgNotOpen_Click(0);
