@@ -275,8 +275,12 @@ bool DownloadRun::programOneChip()
     if (sel.High_ISP_Boundary == vb::False && sel.Family != 1) {
         f.isp.Handshake_OK = vb::False;
         f.sub.isp->write_options();
-        if (f.link.Reply_OK != vb::True)
+        if (f.link.Reply_OK != vb::True) {
+            // The write ends a stop without lines of its own.
+            if (f.isp.Stop_Download != vb::False || stopRequested())
+                stopLines();
             return false;
+        }
     }
 
     // Time and result lines.
