@@ -65,7 +65,6 @@ void DownloadRun::comStop_Download_Click()
     if (f.c.Timer9)
         f.c.Timer9->setEnabled(false);
     f.isp.Stop_Download = vb::True;
-    f.isp.Stop_Requested = vb::True;
     f.isp.Connect_OK = vb::False;
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
@@ -75,6 +74,7 @@ void DownloadRun::comStop_Download_Click()
 
 void DownloadRun::stopClicked()
 {
+    f.isp.Stop_Requested = vb::True;
     f.MSComm1->cutLine();
     // The Stop the window offers ends whichever job runs: an ISP-demo run waits on its own
     // request, not on the Stop routine's.
