@@ -198,7 +198,7 @@ void Shell::Form_QueryUnload(vb::Integer &cancel, int /*unloadMode*/)
     f.sub.link->close_ISP_port();
     // The window is disabled from the first request until it goes.
     m_window->setEnabled(false);
-    f.sub.run->comStop_Download_Click();
+    f.sub.run->stopClicked();
     f.sub.demo->com_Demo_Stop_Click();
     if (f.app.Unload_Requested == vb::False) {
         f.c.TimerUnload->setEnabled(true);

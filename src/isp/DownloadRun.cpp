@@ -65,7 +65,6 @@ void DownloadRun::comStop_Download_Click()
     if (f.c.Timer9)
         f.c.Timer9->setEnabled(false);
     f.isp.Stop_Download = vb::True;
-    f.isp.Stop_Requested = vb::True;
     f.isp.Connect_OK = vb::False;
     f.MSComm1->clearInBuffer();
     f.MSComm1->clearOutBuffer();
@@ -75,6 +74,7 @@ void DownloadRun::comStop_Download_Click()
 
 void DownloadRun::stopClicked()
 {
+    f.isp.Stop_Requested = vb::True;
     f.MSComm1->cutLine();
     // The Stop the window offers ends whichever job runs: an ISP-demo run waits on its own
     // request, not on the Stop routine's.
@@ -275,8 +275,12 @@ bool DownloadRun::programOneChip()
     if (sel.High_ISP_Boundary == vb::False && sel.Family != 1) {
         f.isp.Handshake_OK = vb::False;
         f.sub.isp->write_options();
-        if (f.link.Reply_OK != vb::True)
+        if (f.link.Reply_OK != vb::True) {
+            // The write ends a stop without lines of its own.
+            if (f.isp.Stop_Download != vb::False || stopRequested())
+                stopLines();
             return false;
+        }
     }
 
     // Time and result lines.
@@ -332,6 +336,12 @@ void DownloadRun::normalEnd()
     unlockOptionsAndLeaveRunMode(f);
     // The chip leaves its boot loader.
     f.sub.link->send_command_82_and_wait();
+    // A Stop or the window's close in that wait has run the Stop routine: the chip's result
+    // stands, the stop line follows it, and nothing opens the port again.
+    if (stopRequested()) {
+        stopLines();
+        return;
+    }
     // The debug assistant takes the port to hear the new application.
     if (f.c.che_AutoOpenPort->isChecked()) {
         f.sub.debug->imgNotOpen_Click(0);

@@ -28,9 +28,9 @@ public:
     // The Stop routine: also the common exit of a run, which lets the last frame leave the line
     // before the port closes.
     void comStop_Download_Click();
-    // The operator's Stop (the Stop button, the open lamp): what is still on its way to the chip
-    // is cut, and the port closes at once; an ISP-demo run is asked to stop too; then the Stop
-    // routine.
+    // The operator's Stop (the Stop button, the open lamp, the window's close): the stop request
+    // that holds until the next job's click; what is still on its way to the chip is cut, and
+    // the port closes at once; an ISP-demo run is asked to stop too; then the Stop routine.
     void stopClicked();
     void imgOpen_sys_Click();
     // The beep and the stop line of a stopped run (also for the jobs that chain into one).

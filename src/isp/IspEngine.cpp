@@ -242,8 +242,9 @@ void IspEngine::send_demo_command(vb::Integer command)
     // An earlier frame leaves first; bounded like the link's flush, so a stalled port cannot hang.
     EventWait::until(f.app, [this] { return port.OutBufferCount() <= 0; }, QDeadlineTimer(2000, Qt::PreciseTimer));
     f.sub.link->delay_ms(20);
-    // A stop during the pause: nothing more goes out.
-    if (f.targets.Demo_Stop == vb::False)
-        port.Output(frame);
+    // A stop of the demo run in either wait: the frame stays here.
+    if (f.targets.Demo_Stop)
+        return;
+    port.Output(frame);
 }
 

@@ -129,6 +129,9 @@ private:
     void writeOptionsFamily2();
     void writeOptionsFamilies3to7();
     bool sendOptionFrameAndWait(int waitMs);
+    // The end of a write that did not succeed: report_option_error, or after a stop nothing but
+    // Reply_OK False.
+    void optionWriteFailed();
     void reportOptionsWritten();
     // The skip test; when a write is due, the port is flushed and opened afresh for it.
     bool skipOptionWrite(const OptionWrite::Bytes &B);

@@ -25,6 +25,17 @@ void IspEngine::report_option_error()
     f.link.Reply_OK = vb::False;
 }
 
+void IspEngine::optionWriteFailed()
+{
+    // A stop is not a failed write: the write ends without its lines, and the run that notices
+    // the stop writes the stop line.
+    if (stopped()) {
+        f.link.Reply_OK = vb::False;
+        return;
+    }
+    report_option_error();
+}
+
 bool IspEngine::skipOptionWrite(const OptionWrite::Bytes &B)
 {
     const vb::Integer fam = family();
@@ -121,7 +132,7 @@ void IspEngine::writeOptionsFamily0()
         f.log.append_status_line(message + QStringLiteral(" (End: ") + f.log.timeNow() + QStringLiteral(")"));
         return;
     }
-    report_option_error();
+    optionWriteFailed();
 }
 
 void IspEngine::writeOptionsFamily2()
@@ -141,7 +152,7 @@ void IspEngine::writeOptionsFamily2()
             continue;
         request_chip_info(-1);
         if (!f.isp.Handshake_OK) {
-            report_option_error();
+            optionWriteFailed();
             return;
         }
         if (OptionWrite::read_back_matches(2, B, f.options.Chip_Option_Bytes)) {
@@ -150,7 +161,7 @@ void IspEngine::writeOptionsFamily2()
         }
         f.link.Reply_OK = vb::False; // the chip holds other bytes: write once more, then fail
     }
-    report_option_error();
+    optionWriteFailed();
 }
 
 void IspEngine::writeOptionsFamilies3to7()
@@ -201,7 +212,7 @@ void IspEngine::writeOptionsFamilies3to7()
         }
         request_chip_info(-1);
         if (!f.isp.Handshake_OK) {
-            report_option_error();
+            optionWriteFailed();
             return;
         }
         f.link.Reply_OK = vb::True;
@@ -211,8 +222,8 @@ void IspEngine::writeOptionsFamilies3to7()
             reportOptionsWritten();
             return;
         }
-        report_option_error();
+        optionWriteFailed();
         return;
     }
-    report_option_error();
+    optionWriteFailed();
 }

@@ -16,6 +16,9 @@
 
 void IspEngine::program_chip()
 {
+    // A stop ends a demo run's programming with no lines here: the run writes its stop line as
+    // it ends (the stop takes receive off the demo path, so it is read now).
+    const bool demoRun = f.link.Demo_Mode != vb::False;
     f.isp.Reply_Timeout = 800;
     f.link.Timer2_Timeout = 200;
     f.isp.Program_Start_Time = QDateTime::currentDateTime();
@@ -45,7 +48,8 @@ void IspEngine::program_chip()
     };
     if (failed) {
         if (f.isp.Stop_Download) {
-            logStop();
+            if (!demoRun)
+                logStop();
         } else {
             m_beeps.beep_times(2);
             const QString end = QStringLiteral(" (End: ") + f.log.timeNow() + QStringLiteral(")");

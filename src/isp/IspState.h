@@ -9,9 +9,10 @@
 struct IspState {
     vb::Integer Stop_Download = vb::False;
     vb::Integer Connect_OK = vb::False;
-    // The operator's (or a failure's) stop request: set by the Stop routine, cleared by a job's
-    // click. While it is set no phase sends a frame or opens the port. Stop_Download alone is
-    // not enough: the normal end of a run sets it and still sends its closing command.
+    // The operator's stop request: set by the Stop button, the open lamp and the window's close
+    // (not by the Stop routine as the end of a job, which a chained job outlives), cleared only by
+    // a job's click. While it is set no phase sends a frame or opens the port. Stop_Download alone
+    // is not enough: the normal end of a run sets it and still sends its closing command.
     vb::Integer Stop_Requested = vb::False;
     QString Chip_Model;
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +26,7 @@ public:
         if (widget->updatesEnabled()) {
             // Updates off: neither update() nor repaint() paints until the release.
             widget->setUpdatesEnabled(false);
+            widget->installEventFilter(this);
             m_held.emplace_back(widget);
         }
         if (m_releasePosted)
@@ -41,6 +43,20 @@ public:
         }
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A widget hidden while its updates are off leaves its last picture on the window: Qt
+        // repaints the area a hidden widget leaves only when the widget's own updates are on.
+        // Its parent repaints that area instead.
+        if (event->type() == QEvent::Hide) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->isWindow() && w->parentWidget())
+                w->parentWidget()->update(w->geometry());
+        }
+        return false;
+    }
+
 private:
     void release()
     {
@@ -48,8 +64,10 @@ private:
         m_settled.stop();
         // Updates on schedules a paint of the whole widget; the window paints them together.
         for (const QPointer<QWidget> &w : m_held)
-            if (w)
+            if (w) {
+                w->removeEventFilter(this);
                 w->setUpdatesEnabled(true);
+            }
         m_held.clear();
         m_sinceRelease.start();
     }

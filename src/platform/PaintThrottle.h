@@ -6,7 +6,8 @@
 // kIntervalMs or more after the last release (through the event loop, in the pass that runs
 // anyway for what brought the change), or kSettleMs after the changes stop. So a stream of
 // changes repaints at most once every kIntervalMs, no change repaints sooner than kSettleMs after
-// the last release, and the last change is always painted.
+// the last release, and the last change is always painted. A held widget that is hidden has its
+// parent repaint the area it leaves, so its last picture does not stay behind.
 
 class QWidget;
 

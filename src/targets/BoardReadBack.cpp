@@ -24,12 +24,12 @@ void OfflineBoard::Read24C512_Click()
     JobGuard job(f.app);
     if (!job.taken())
         return;
-    // The image record goes to the board first; a stop there (Stop, or the window's close) ends
-    // the read-back too.
-    m_operatorStop = false;
+    // The image record goes to the board first; a stop there (Stop, the open lamp, or the
+    // window's close) ends the read-back too. The stop state is cleared here only: the board
+    // job's own end leaves the request alone.
     f.isp.clearStop();
     program_offline_board(1);
-    if (m_operatorStop || f.app.Unload_Requested) {
+    if (stopRequested()) {
         f.link.CRC_Frame_Mode = vb::False;
         return;
     }
@@ -37,9 +37,7 @@ void OfflineBoard::Read24C512_Click()
     const vb::Integer modeBefore = f.app.UI_Mode;
     if (modeBefore == 0 || modeBefore == 2)
         f.sub.shell->set_UI_mode(modeBefore == 0 ? 1 : 3);
-    // The board's port again, with a fresh stop state and Stop usable.
-    f.isp.Stop_Download = vb::False;
-    f.isp.Stop_Requested = vb::False;
+    // The board's port again, with Stop usable (each request clears Stop_Download before it goes).
     const bool ok = openBoardPort();
     f.c.comStop_Download->setEnabled(true);
     f.sub.link->init_MSComm();

@@ -146,6 +146,10 @@ bool DemoDownload::programDemoChip(bool autoIncrease)
     if (!demo_read_info() || !demo_erase())
         return false;
     f.sub.link->delay_ms(100);
+    // A stop in the pause has put receive back on the ISP path: the programming would send the
+    // boot loader's block frames to the program.
+    if (f.targets.Demo_Stop)
+        return false;
     f.isp.Program_OK = vb::False;
     f.sub.isp->program_chip();
     if (f.isp.Program_OK == vb::False)

@@ -34,7 +34,6 @@ void OfflineBoard::wireControls()
     onClick(f.c.comTJXZ, [this] { comTJXZ_Click(); });
     onClick(f.c.com_TJXZ_help, [this] { com_TJXZ_help_Click(); });
     onClick(f.c.Read24C512, [this] { Read24C512_Click(); });
-    onClick(f.c.comStop_Download, [this] { m_operatorStop = true; });
 }
 
 // ---- Driver --------------------------------------------------------------------------------------

@@ -76,7 +76,4 @@ private:
     // The stop line's two halves.
     static inline const QString kStopEnglish = QStringLiteral("Operation is stop.");
     static inline const QString kStopChinese = QStringLiteral("操作被停止.");
-
-    // The Stop button was pressed since the read-back began.
-    bool m_operatorStop = false;
 };

@@ -27,7 +27,8 @@ protected:
     // A button's click to a handler; a button the window does not have is left out.
     void onClick(QPushButton *button, std::function<void()> handler);
 
-    // The operator's Stop (the Stop button or the open lamp) since the job began.
+    // The operator's Stop (the Stop button, the open lamp or the window's close) since the job's
+    // click.
     bool stopRequested() const { return f.isp.Stop_Requested != vb::False; }
     void stopDownload();
     void closeTerminal();

@@ -63,8 +63,8 @@ struct EngineRig {
         f->isp.Block_Size = 128;
     }
 
-    // The Stop button's routine, as the window runs it.
-    void stop() { window->run().comStop_Download_Click(); }
+    // The Stop button, as the window runs it: the operator's stop request, then the Stop routine.
+    void stop() { window->run().stopClicked(); }
     void stopAfter(int ms)
     {
         QTimer::singleShot(ms, window.get(), [this] { stop(); });

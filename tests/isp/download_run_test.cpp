@@ -8,16 +8,20 @@
 #include "isp/OptionWrite.h"
 #include "options/OptionComposer.h"
 #include "options/OptionPanel.h"
+#include "platform/InProcessSerial.h"
 #include "platform/ThrottledLabel.h"
 #include "platform/ThrottledProgressBar.h"
 #include "project/ProjectFiles.h"
 #include "window/EventHook.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -618,6 +622,67 @@ TEST(NormalEnd, AutoOpenPortHandsThePortToTheTerminal)
     EXPECT_TRUE(rig.f->MSComm1->PortOpen()) << "the terminal holds the port";
     EXPECT_EQ(rig.f->app.UI_Mode, 0);
     EXPECT_EQ(rig.f->app.Job_Running, vb::False);
+}
+
+// The open lamp or the window's close while the run's closing command waits for its answer (the
+// window has left its busy mode, so the Stop button is off by then): the chip was programmed, so
+// its result lines stay, then the stop line once; nothing opens the port again, not even the
+// terminal that takes it after a run when its box is ticked.
+TEST(NormalEnd, AStopDuringTheClosingCommandEndsTheRunThere)
+{
+    struct Case {
+        const char *name;
+        bool windowClose;
+        bool autoOpen;
+    };
+    for (const Case &c : {Case{"open lamp", false, false}, Case{"open lamp, terminal ticked", false, true},
+                          Case{"window's close", true, false}, Case{"window's close, terminal ticked", true, true}}) {
+        SCOPED_TRACE(c.name);
+        RunRig rig(seriesA(), "9600", "115200");
+        rig.loadImage(256);
+        rig.f->c.com_Debug_COM->setCurrentIndex(0); // the terminal on the run's COM 1
+        rig.f->c.che_AutoOpenPort->setChecked(c.autoOpen);
+        if (c.windowClose)
+            rig.window->show();
+        InProcessWire &line = static_cast<InProcessTransport &>(*rig.wire).wire();
+        bool asked = false, stopped = false;
+        int opensAfterStop = 0;
+        QObject::connect(&line, &InProcessWire::toolOpened, rig.window.get(), [&] { opensAfterStop += stopped; });
+        // The run leaves its busy mode (the Stop button goes off) just before the closing command:
+        // the stop comes at the first look at the events after that, the closing command's wait.
+        new EventHook(rig.f->c.comStop_Download, [&](QEvent *e) {
+            if (asked || e->type() != QEvent::EnabledChange || rig.f->c.comStop_Download->isEnabled() || rig.chip->blocks().empty())
+                return;
+            asked = true;
+            QTimer::singleShot(0, rig.window.get(), [&] {
+                stopped = true;
+                if (c.windowClose) {
+                    rig.window->close();
+                } else {
+                    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                        Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(rig.f->c.imgOpen_sys, &release);
+                }
+            });
+        });
+        rig.clickDownload();
+        testenv::pump(200);
+
+        ASSERT_TRUE(stopped) << rig.log().toStdString();
+        EXPECT_EQ(rig.chip->state(), ChipPeer::State::Left) << "the closing command went out before the stop";
+        const QString log = rig.log();
+        EXPECT_EQ(log.count(kProgramOK), 1) << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("操作被停止")), 1) << log.toStdString();
+        EXPECT_TRUE(log.endsWith(QStringLiteral("Operation is stop. / 操作被停止."))) << log.toStdString();
+        EXPECT_EQ(opensAfterStop, 0) << "the port was opened after the stop";
+        EXPECT_FALSE(line.toolOpen());
+        EXPECT_EQ(rig.f->app.Job_Running, vb::False);
+        if (c.windowClose) {
+            EXPECT_TRUE(testenv::waitUntil([&] { return !rig.window->isVisible(); }, 2000));
+        } else {
+            EXPECT_TRUE(rig.idle());
+        }
+    }
 }
 
 TEST(StopRoutine, LockedRunEndsLockedAndASecondStopChangesNothing)

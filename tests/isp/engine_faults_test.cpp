@@ -191,7 +191,8 @@ TEST(EngineFaults, OptionWriteResendsWhileBusyForABoundedTime)
         rig.isp->write_options();
         const qint64 ms = t.elapsed();
         EXPECT_FALSE(rig.f->link.Reply_OK);
-        EXPECT_TRUE(rig.log().endsWith("设置选项失败。"));
+        // A stop is not a failed write: the run that notices it writes the stop line.
+        EXPECT_EQ(rig.log().endsWith("设置选项失败。"), !stopEarly) << rig.log().toStdString();
         if (stopEarly) {
             EXPECT_LT(ms, 4000) << "Stop ends the resends at once, not after two passes of 5 s";
             EXPECT_GT(writesAtStop, 1u) << "the busy chip was asked again";

@@ -173,6 +173,83 @@ INSTANTIATE_TEST_SUITE_P(Phases, StopInPhase, testing::ValuesIn(kStopRows), [](c
     return n;
 });
 
+// A family-6 series-H chip, whose option write reads the bytes back.
+ChipConfig seriesH()
+{
+    ChipConfig cfg = ChipConfig::forModel(QStringLiteral("QMK49C8971"));
+    cfg.series = 'H';
+    cfg.startBaud = 4800;
+    return cfg;
+}
+
+// A Stop or the window's close while the options are written (the write's answer, or its read
+// of the bytes back): a stop like in every other phase, one beep and the stop line, not the
+// write's failure; the chip's result is not counted.
+struct OptionStopRow {
+    const char *what;
+    ChipConfig (*config)();
+    const char *start;
+    bool windowClose;
+};
+
+// clang-format off
+const OptionStopRow kOptionStopRows[] = {
+    // what                      chip      start   window's close
+    {"Family6_Stop",             seriesH,  "4800", false},
+    {"Family6_WindowClose",      seriesH,  "4800", true},
+    {"Family5_Stop",             seriesG,  "9600", false},
+};
+// clang-format on
+
+void PrintTo(const OptionStopRow &r, std::ostream *os)
+{
+    *os << r.what;
+}
+
+class StopInTheOptionWrite : public testing::TestWithParam<OptionStopRow> {};
+
+TEST_P(StopInTheOptionWrite, IsAStopNotAFailedWrite)
+{
+    const OptionStopRow &r = GetParam();
+    RunRig rig(r.config(), r.start, "115200");
+    rig.loadImage(1500);
+    rig.f->c.txtWrite_OK_Count->setText(QStringLiteral("0"));
+    if (r.windowClose)
+        rig.window->show();
+    std::size_t sentAtStop = 0;
+    bool stopped = false;
+    QObject::connect(rig.chip.get(), &ChipPeer::commandReceived, rig.window.get(), [&](const ChipPeer::CommandRecord &c) {
+        if (c.code == 0x8D && !stopped)
+            QTimer::singleShot(0, rig.window.get(), [&] {
+                stopped = true;
+                sentAtStop = rig.chip->commands().size();
+                if (r.windowClose)
+                    rig.window->close();
+                else
+                    rig.clickStop();
+            });
+    });
+    rig.clickDownload();
+    testenv::pump(300);
+
+    ASSERT_TRUE(stopped) << rig.log().toStdString();
+    EXPECT_EQ(rig.chip->commands().size(), sentAtStop) << "a frame after the stop";
+    const QString log = rig.log();
+    EXPECT_FALSE(log.contains(QStringLiteral("设置选项失败"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Program OK"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Operation is stop. / 操作被停止."))) << log.toStdString();
+    EXPECT_EQ(rig.beeps, 1);
+    EXPECT_EQ(rig.f->c.txtWrite_OK_Count->text().trimmed(), QStringLiteral("0"));
+    if (r.windowClose) {
+        EXPECT_TRUE(testenv::waitUntil([&] { return !rig.window->isVisible(); }, 2000));
+    } else {
+        EXPECT_TRUE(rig.idle());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, StopInTheOptionWrite, testing::ValuesIn(kOptionStopRows),
+                         [](const auto &info) { return std::string(info.param.what); });
+
 // A series-G chip at 1200 baud on a paced line and a 200-byte image: a block frame takes over a
 // second on the line.
 struct SlowLineRig : RunRig {

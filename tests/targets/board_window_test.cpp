@@ -13,7 +13,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -215,23 +218,55 @@ TEST(BoardWindow, ReadBackThatStopsAnsweringLeavesTheCodeBuffer)
     rig.expectEndState();
 }
 
+// Every stop the operator has during the mode-1 write ends the read-back too: the Stop button,
+// the open lamp and the window's close.
 TEST(BoardWindow, StopDuringTheModeOneWriteEndsTheReadBack)
 {
-    TargetsRig rig;
-    BoardPeer board(rig.wire);
-    board.config().wakeUpsBeforeAnswer = 0;
-    rig.loadCode(0x800);
-    const QByteArray before = rig.f->buffers.AP_File.Buffer;
-    QObject::connect(&board, &BoardPeer::commandReceived, &board, [&](const BoardPeer::CommandRecord &) {
-        if (board.blocks().size() == 10)
-            QTimer::singleShot(0, rig.f->c.comStop_Download, &QPushButton::click);
-    });
-    rig.f->c.Read24C512->click();
-    EXPECT_TRUE(board.commandsWith(0x53).empty());
-    EXPECT_TRUE(rig.log().endsWith(QStringLiteral("操作被停止."))) << qPrintable(rig.log());
-    EXPECT_EQ(rig.f->buffers.AP_File.Buffer, before);
-    EXPECT_EQ(rig.f->isp.Stop_Download, vb::True);
-    rig.expectEndState();
+    enum Stopper { StopButton, OpenLamp, WindowClose };
+    struct Case {
+        const char *name;
+        Stopper stopper;
+    };
+    for (const Case &c : {Case{"Stop button", StopButton}, Case{"open lamp", OpenLamp}, Case{"window's close", WindowClose}}) {
+        SCOPED_TRACE(c.name);
+        TargetsRig rig;
+        BoardPeer board(rig.wire);
+        board.config().wakeUpsBeforeAnswer = 0;
+        rig.loadCode(0x800);
+        if (c.stopper == WindowClose)
+            rig.w->show();
+        const QByteArray before = rig.f->buffers.AP_File.Buffer;
+        QObject::connect(&board, &BoardPeer::commandReceived, &board, [&](const BoardPeer::CommandRecord &) {
+            if (board.blocks().size() != 10)
+                return;
+            QTimer::singleShot(0, rig.w.get(), [&] {
+                switch (c.stopper) {
+                case StopButton:
+                    rig.f->c.comStop_Download->click();
+                    break;
+                case OpenLamp: {
+                    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                        Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(rig.f->c.imgOpen_sys, &release);
+                    break;
+                }
+                case WindowClose:
+                    rig.w->close();
+                    break;
+                }
+            });
+        });
+        rig.f->c.Read24C512->click();
+        EXPECT_TRUE(board.commandsWith(0x53).empty()) << board.commandsWith(0x53).size() << " read requests";
+        EXPECT_LT(board.blocks().size(), 20u);
+        EXPECT_TRUE(rig.log().endsWith(QStringLiteral("操作被停止."))) << qPrintable(rig.log());
+        EXPECT_EQ(rig.f->buffers.AP_File.Buffer, before);
+        EXPECT_EQ(rig.f->isp.Stop_Download, vb::True);
+        rig.expectEndState();
+        if (c.stopper == WindowClose) {
+            EXPECT_TRUE(testenv::waitUntil([&] { return !rig.w->isVisible(); }, 3000));
+        }
+    }
 }
 
 TEST(BoardWindow, FailuresAndStops)

@@ -1,7 +1,8 @@
 // A stop is never lost while a job takes the port: every job start ends when the window is closed
 // while its take-over waits for the job's own bytes to leave a 1200 baud line, the user command
-// ends when a Stop or the window's close comes while its bytes wait in the system's queue, and
-// the download page's Stop ends an ISP-demo run in every phase.
+// ends when a Stop or the window's close comes while its bytes wait in the system's queue, the
+// download page's Stop ends an ISP-demo run in every phase, and after any stop of an ISP-demo run
+// nothing more goes out and the stop is logged once.
 
 #include "TargetsRig.h"
 #include "isp/DownloadRun.h"
@@ -270,5 +271,112 @@ TEST(DemoRunStop, TheDownloadPagesStopEndsItInEveryPhase)
         EXPECT_EQ(rig.f->link.Demo_Mode, vb::False);
     }
 }
+
+// An ISP-demo run stopped by each of the operator's stops at the moments where the run has no
+// wait of the program's own to end: nothing more reaches the line after the stop, the log shows
+// the stop once and nothing of a later phase. A stop as the program end goes out leaves the
+// chip's result and no stop line; the second program end stays unsent.
+struct DemoStopRow {
+    const char *name;
+    enum Moment { PauseAfterErase, BetweenBlocks, AtProgramEnd } moment;
+    enum Stopper { DemoStop, DownloadPageStop, WindowClose } stopper;
+};
+
+void PrintTo(const DemoStopRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class DemoRunStopped : public testing::TestWithParam<DemoStopRow>
+{
+};
+
+TEST_P(DemoRunStopped, NothingMoreGoesOutAndTheStopIsLoggedOnce)
+{
+    const DemoStopRow &row = GetParam();
+    TargetsRig rig;
+    DemoPeer demo(rig.wire);
+    rig.loadCode(0x1000);
+    if (row.stopper == DemoStopRow::WindowClose)
+        rig.w->show();
+    bool stopped = false;
+    qsizetype logAtStop = 0;
+    QByteArray afterStop;
+    QObject::connect(&rig.wire, &PeerTransport::received, rig.w.get(), [&](const QByteArray &b) {
+        if (stopped)
+            afterStop += b;
+    });
+    auto stop = [&] {
+        if (stopped)
+            return;
+        stopped = true;
+        logAtStop = rig.log().size();
+        switch (row.stopper) {
+        case DemoStopRow::DemoStop:
+            rig.f->c.com_Demo_Stop->click();
+            break;
+        case DemoStopRow::DownloadPageStop:
+            rig.f->c.comStop_Download->click();
+            break;
+        case DemoStopRow::WindowClose:
+            rig.w->close();
+            break;
+        }
+    };
+    // The pause after the erase lasts from the erase's answer to the first block, the one span of
+    // the run in which the answer flag stays set: a look every 2 ms lands the stop in it.
+    QTimer poll;
+    if (row.moment == DemoStopRow::PauseAfterErase) {
+        QObject::connect(&poll, &QTimer::timeout, rig.w.get(), [&] {
+            if (demo.count(0xB2) > 0 && rig.f->link.Demo_Frame_OK)
+                stop();
+        });
+        poll.start(2);
+    }
+    QObject::connect(&demo, &DemoPeer::commandReceived, rig.w.get(), [&](const DemoPeer::CommandRecord &r) {
+        const bool block = r.code == 0xB4 || r.code == 0xB3;
+        if ((row.moment == DemoStopRow::BetweenBlocks && block && demo.count(0xB4) + demo.count(0xB3) == 3) ||
+            (row.moment == DemoStopRow::AtProgramEnd && r.code == 0xB1))
+            QTimer::singleShot(0, rig.w.get(), stop);
+    });
+    Watchdog watchdog(rig, 8000);
+    rig.f->c.com_Demo_DownLoad->click();
+    testenv::pump(200);
+
+    ASSERT_TRUE(stopped) << qPrintable(rig.log());
+    EXPECT_FALSE(watchdog.fired);
+    EXPECT_TRUE(afterStop.isEmpty()) << afterStop.size() << " bytes went out after the stop: " << afterStop.left(16).toHex().constData();
+    const QString log = rig.log();
+    EXPECT_FALSE(log.mid(logAtStop).contains(QStringLiteral("正在下载"))) << qPrintable(log);
+    if (row.moment == DemoStopRow::AtProgramEnd) {
+        EXPECT_EQ(demo.count(0xB1), 1);
+        EXPECT_TRUE(log.contains(QStringLiteral("Program OK / 下载 OK"))) << qPrintable(log);
+        EXPECT_EQ(log.count(QStringLiteral("操作被停止")), 0) << qPrintable(log);
+    } else {
+        EXPECT_EQ(demo.count(0xB1), 0);
+        EXPECT_EQ(log.count(QStringLiteral("操作被停止")), 1) << qPrintable(log);
+        EXPECT_TRUE(log.endsWith(QStringLiteral("Operation is stop. / 操作被停止."))) << qPrintable(log);
+    }
+    EXPECT_FALSE(rig.f->MSComm1->PortOpen());
+    EXPECT_EQ(rig.f->app.Job_Running, vb::False);
+    EXPECT_EQ(rig.f->link.Demo_Mode, vb::False);
+    if (row.stopper == DemoStopRow::WindowClose) {
+        EXPECT_TRUE(testenv::waitUntil([&] { return !rig.w->isVisible(); }, 2000));
+    }
+}
+
+// clang-format off
+const DemoStopRow kDemoStopRows[] = {
+    // name                           moment                         stopper
+    {"DemoStopInThePauseAfterErase",  DemoStopRow::PauseAfterErase,  DemoStopRow::DemoStop},
+    {"PageStopInThePauseAfterErase",  DemoStopRow::PauseAfterErase,  DemoStopRow::DownloadPageStop},
+    {"DemoStopBetweenBlocks",         DemoStopRow::BetweenBlocks,    DemoStopRow::DemoStop},
+    {"WindowCloseBetweenBlocks",      DemoStopRow::BetweenBlocks,    DemoStopRow::WindowClose},
+    {"DemoStopAtTheProgramEnd",       DemoStopRow::AtProgramEnd,     DemoStopRow::DemoStop},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Moments, DemoRunStopped, testing::ValuesIn(kDemoStopRows),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
