@@ -62,8 +62,10 @@ void DemoDownload::com_Demo_Stop_Click()
 void DemoDownload::run_demo_download(bool repeat)
 {
     Controls &c = f.c;
-    // The run's one clear of the stop request, before its first step that may wait.
+    // The run's one clear of the stop requests (its own and the operator's), before its first
+    // step that may wait.
     f.targets.Demo_Stop = vb::False;
+    f.isp.clearStop();
     // The terminal closed, the ISP path's waits stopped until the run begins.
     closeTerminal();
     if (c.Text1)
