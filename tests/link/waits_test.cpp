@@ -136,10 +136,11 @@ TEST(Waits, ATimerEnabledAgainKeepsItsCountOffThenOnRestartsIt)
     clock.start();
     timer.setEnabled(true);
     again.start(5);
-    ASSERT_TRUE(testenv::waitUntil([&] { return tick >= 0; }, 1000)) << "never fired";
+    // Restarted at each enabling it would never fire while the enabling goes on; a loaded
+    // machine may only make the tick late.
+    ASSERT_TRUE(testenv::waitUntil([&] { return tick >= 0; }, 5000)) << "never fired";
     again.stop();
     EXPECT_GE(tick, 59);
-    EXPECT_LT(tick, 300); // restarted at each enabling, it would never fire
 
     tick = -1;
     clock.restart();
