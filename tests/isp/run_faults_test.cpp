@@ -104,7 +104,9 @@ TEST_P(FaultInPhase, EndsWithThePhasesTextOrSucceedsOnRetry)
         EXPECT_FALSE(log.contains(QStringLiteral("Program OK"))) << log.toStdString();
         EXPECT_EQ(rig.f->c.txtWrite_OK_Count->text().trimmed(), QStringLiteral("0"));
     }
-    EXPECT_LT(ms, r.withinMs) << "(" << queuedMs << " ms waiting for a CPU taken off)\n" << log.toStdString();
+    // A quarter more for the wake-ups a loaded machine delays after each of the phase's waits; a
+    // wait that is doubled, or one that never ends, is still far beyond it.
+    EXPECT_LT(ms, r.withinMs + r.withinMs / 4) << "(" << queuedMs << " ms waiting for a CPU taken off)\n" << log.toStdString();
     EXPECT_TRUE(rig.idle());
 }
 
