@@ -254,8 +254,11 @@ SerialControl::DrainEnd SerialControl::waitForLine(const std::function<bool()> &
     std::optional<DrainEnd> over = end();
     while (!over && !bound.hasExpired()) {
         // Until the bytes are due to be out; after that, a look every few milliseconds.
-        const qint64 leftNs = dueNs - m_clock.nsecsElapsed();
-        const qint64 stepMs = leftNs > 0 ? (leftNs + 999'999) / 1'000'000 : kQueuePollMs;
+        // A queue still holding bytes after that (a slow reader at the far end) is looked at
+        // again after about their own wire time.
+        const qint64 queuedNs = m_backend ? LinkTiming::wireNs(m_settings, std::max<qint64>(0, m_backend->queuedOutput() - 1)) : 0;
+        const qint64 leftNs = std::max(dueNs - m_clock.nsecsElapsed(), queuedNs);
+        const qint64 stepMs = std::max<qint64>(kQueuePollMs, (leftNs + 999'999) / 1'000'000);
         m_waiter([&] { return end().has_value(); },
                  QDeadlineTimer(std::min(stepMs, std::max<qint64>(1, bound.remainingTime())), Qt::PreciseTimer));
         over = end();
