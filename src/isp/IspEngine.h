@@ -81,8 +81,8 @@ private:
     // The stop request (no frame, no port open) and the waits' stop.
     bool stopRequested() const { return f.isp.Stop_Requested != vb::False; }
     bool stopped() const { return f.isp.Stop_Download != vb::False || stopRequested(); }
-    // The link's port steps, left out after a stop request where they would open the port (the
-    // link's flush_port keeps a closed port closed then by itself).
+    // The port's reopen and open, left out after a stop request (the link's flush_port keeps a
+    // closed port closed then by itself).
     void reopenPort();
     bool openPort();
     void pumpOnce();
